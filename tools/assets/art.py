@@ -98,7 +98,7 @@ def drawing(sprite, frame):
         if not parts:
             raise ArtError(f"{file}: nothing has the id {name}")
         group.extend(copy.deepcopy(root.findall(f"{{{SVG}}}style")))
-        xml.SubElement(group, f"{{{SVG}}}defs").extend(copy.deepcopy(parts))
+        xml.SubElement(group, f"{{{SVG}}}defs").extend(map(copy.deepcopy, parts))
         xml.SubElement(group, f"{{{SVG}}}use", href=f"#{name}")
     else:
         group.extend(copy.deepcopy(list(root)))

@@ -1,0 +1,32 @@
+#include "frame/launch.h"
+
+#include "frame/confirm.h"
+#include "frame/room_set_ups.h"
+
+namespace dornwick {
+
+namespace {
+
+constexpr seams whole_game{
+    .set_up_room = set_up_room,
+
+    .confirm = confirm,
+
+    .save_system = [](game&) {},
+
+    .save_at_once = [](game&, std::initializer_list<const void*>) {},
+
+    .plant_crop = [](game&, int) { return false; },
+
+    .dress_shop_page = [](game&, int) {},
+
+    .open_test_tools = [](game&) {},
+};
+
+} // namespace
+
+std::unique_ptr<game> launch(const ports& outside, const tables& data, settings chosen, std::uint64_t seed) {
+    return std::make_unique<game>(outside, data, std::move(chosen), whole_game, seed);
+}
+
+} // namespace dornwick
