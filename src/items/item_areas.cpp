@@ -1,0 +1,51 @@
+#include "items/item_areas.h"
+
+#include "core/game.h"
+#include "items/get_item.h"
+
+#include <algorithm>
+
+namespace dornwick {
+
+namespace {
+
+constexpr rect item_box_1{320, 23, 600, 85};
+constexpr rect item_box_2{320, 203, 600, 310};
+
+// Where an origin may lie so that the whole picture is inside.
+rect room_for(const get_item& held, const rect& area) {
+    const point offset = held.origin();
+    return {area.left + offset.x, area.top + offset.y, area.right - offset.x, area.bottom - offset.y};
+}
+
+void hold_in_item_box(get_item& held) {
+    const bool lower = held.y >= screen_size.y;
+    const rect inside = room_for(held, lower ? item_box_2 : item_box_1);
+    held.x = std::clamp(held.x, inside.left, inside.right);
+    if (lower == held.game().on_lower_screen()) held.y = std::clamp(held.y, inside.top, inside.bottom);
+}
+
+double bounced(double at, double low, double high) {
+    constexpr double rebound = 5;
+    if (at < low) return low + rebound;
+    return at > high ? high - rebound : at;
+}
+
+void hold_in_egg_box(get_item& egg) {
+    const rect inside = room_for(egg, {642, info(spr::icon_cover).size.y, 920, 86});
+    egg.move_to({bounced(egg.x, inside.left, inside.right), bounced(egg.y, inside.top, inside.bottom)});
+}
+
+} // namespace
+
+void item_move_area(get_item& held) {
+    switch (held.type_num) {
+    case item_kind::egg: return hold_in_egg_box(held);
+    case item_kind::equipment:
+    case item_kind::consumable:
+    case item_kind::material: return hold_in_item_box(held);
+    default: return;
+    }
+}
+
+} // namespace dornwick
