@@ -1,0 +1,53 @@
+#include "core/tables.h"
+
+#include "engine/folder_disk.h"
+#include "engine/headless.h"
+
+#include <gtest/gtest.h>
+
+namespace dornwick {
+namespace {
+
+// The shipped tables, with the items taken from a file in the working directory.
+table<item_row> items_from(const std::string& csv) {
+    memory_disk working;
+    working.write("table_item.csv", csv);
+    return load_tables(working, folder_disk{"data"}).table_item;
+}
+
+TEST(tables, untidy_files_load_their_sound_cells) {
+    const auto items = items_from("\xEF\xBB\xBFid,name,sell,comment\r\n\r\nreal,string,real,string\r\n,,,\r\n"
+                                  "1, padded ,5,fine,surplus\r\n2,short\r\n3,odd,lots,\r\n4,huge,1e300");
+    ASSERT_EQ(items.rows().size(), 4U);
+    EXPECT_EQ(items[item_id{1}].name, " padded ");
+    EXPECT_EQ(items[item_id{1}].comment, "fine");
+    EXPECT_EQ(items[item_id{2}].sell, 0);
+    EXPECT_EQ(items[item_id{3}].sell, 0);
+    EXPECT_GT(items[item_id{4}].sell, 0);
+    EXPECT_TRUE(items_from("id").rows().empty());
+}
+
+TEST(tables, a_later_row_takes_a_key_and_a_missing_key_reads_blank) {
+    const auto items = items_from("id,name,sell\nreal,string,real\n7,old,1\n7,new,2\n");
+    EXPECT_EQ(items[item_id{7}].sell, 2);
+    EXPECT_EQ(items.named("old").sell, 1);
+    EXPECT_EQ(items.named("7").sell, 0);
+    EXPECT_EQ(items[item_id{8}].sprite, no_sprite);
+}
+
+TEST(tables, a_missing_file_is_named) {
+    try {
+        load_tables(memory_disk{}, memory_disk{});
+        FAIL() << "loaded without files";
+    } catch (const missing_table& error) {
+        EXPECT_STREQ(error.what(), "'table_item.csv'#지정된 파일을 찾을 수 없습니다.");
+    }
+}
+
+TEST(tables, colours_are_hexadecimal_in_either_case) {
+    EXPECT_EQ(col16("Ff8a0G"), (colour{255, 138, 0}));
+    EXPECT_EQ(col16("f"), (colour{240, 0, 0}));
+}
+
+} // namespace
+} // namespace dornwick
