@@ -1,0 +1,34 @@
+// When the game is saved: every minute, whenever a feature asks, and a few variables at once.
+#pragma once
+
+#include "core/actor.h"
+
+#include <initializer_list>
+
+namespace dornwick {
+
+// Exactly one exists from the first entry to the village on.
+class save final : public actor {
+public:
+    static constexpr int data_save_time = 1800; // frames from a full save to the next autosave
+
+    enum class old_files : std::uint8_t { keep, remove };
+
+    void on_create() override;
+    void on_step() override;
+
+    // Tells whether the game is on disk now. If it is not, the old set is whole and play goes on.
+    bool full_save(old_files retired);
+
+    int data_save_delay = 0;       // frames since the last full save
+    bool upload_requested = false; // the save button raises it, and whoever sends the cloud copy lowers it
+
+private:
+    void autosave();
+};
+
+// The two seams of core/seams.h.
+void save_system(game& game);
+void save_at_once(game& game, std::initializer_list<const void*> variables);
+
+} // namespace dornwick
