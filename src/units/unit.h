@@ -1,0 +1,113 @@
+// What pets and monsters share: stats, walking toward the enemy or wandering, and choosing and releasing attacks.
+#pragma once
+
+#include "core/actor.h"
+#include "engine/roster.h"
+#include "units/stats.h"
+
+#include <string_view>
+
+namespace dornwick {
+
+enum class motion : std::uint8_t { idle, standing, running, normal_attack, skill1, skill2 };
+
+// Its box and its animation cycle are those of its run sprite, whichever motion is drawn.
+class unit : public actor {
+public:
+    void on_create() override;
+    void on_begin_step() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_animation_end() override;
+    void on_tap() override;
+
+    side att_target() const { return opposite(team_target); }
+    void swap_sides() { team_target = opposite(team_target); }
+
+    double hp_max() const { return total[stat::hp]; }
+    double missing_hp() const { return hp_max() - hp; }
+    // Never beyond the maximum. The unit's next step shows the rise.
+    void heal(double amount);
+    // The totals follow a changed part at the unit's next step.
+    void request_totals();
+    // So does the level's part, and the hit points are filled.
+    void request_level_stats() { unit_ability_other_ = refresh::level; }
+
+    // Its attack with the bonus of a side: the owned costumes' for pets, the zone's for monsters.
+    double carried_attack(side bonus_of) const;
+    // The knock-back of the attack chosen last; 0 before the first choice.
+    double unit_push() const;
+    // How high above the floor it stands just now.
+    virtual double floor_gap() const;
+
+    const species_row& row;
+    const species_id num;
+    const side kind;  // what it is
+    side team_target; // whom it fights for, which a buff can change
+
+    int unit_lv = 1;
+    bonus ab_bonus;
+    std::optional<item_record> item_equip;
+
+    stat_set unit_up; // from its level
+    stat_set unit_equip;
+    stat_set unit_buff;
+    stat_set total;
+    double hp = 10; // until the first step fills it
+
+    double pspeed;
+    motion move_type = motion::idle;
+    int unit_dir = 1; // 1 faces right, -1 left
+
+protected:
+    struct pictures {
+        spr stop;
+        spr run;
+        spr attack;
+        spr skill;
+        double speed;
+    };
+    // The frames of spr::hp_stick after its background.
+    enum class bar : std::uint8_t { pet = 1, leader, monster };
+
+    unit(const species_row& species, side born_as);
+
+    pictures species_pictures() const;
+    void show_as(const pictures& set);
+    virtual void stand_on_floor();
+    void update_totals();
+    void update_level_stats();
+    void draw_body(canvas& screen) const;
+    void draw_gauge(canvas& screen, bar filling, std::string_view words, colour paint) const;
+
+private:
+    enum class refresh : std::uint8_t { none, totals, level };
+
+    void show_healing();
+    void keep_on_screen();
+    void approach(const unit& enemy);
+    void wander();
+    void serve_refresh();
+    void keep_passive();
+    bool within(double gap, const unit& other) const;
+    void start_attack(motion attack);
+    void release_attack();
+    spr shown_sprite() const;
+
+    pictures spr_move_{};
+    double hp_past_ = hp;
+    refresh unit_ability_other_ = refresh::level;
+    bool attacking_ = false; // rooted until the attack's animation ends
+    int att_delay_ = 0;      // frames since the last choice of an attack
+    int wander_frames_ = 0;
+    std::optional<motion> move_att_type_;
+    alarm release_{this, &unit::release_attack};
+};
+
+// All pets or all monsters, whichever side each fights for just now.
+members_of<unit> units_of(game& game, side kind);
+
+// The attack that a draw in [0, 100) chooses. The normal one keeps a tenth of the draws at least.
+motion attack_for(double skill_rate, double skill_rate2, double draw);
+
+} // namespace dornwick
