@@ -1,0 +1,27 @@
+# The game on real devices: the ports on SDL2 and libcurl, and the programs built on them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+find_package(CURL REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_file(typeface NanumSquareRoundB.ttf PATH_SUFFIXES share/fonts/truetype/nanum REQUIRED)
+
+# The programs look for everything they ship with beside themselves.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data SYMBOLIC)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/sound/ogg ${PROJECT_BINARY_DIR}/sound SYMBOLIC)
+file(CREATE_LINK ${typeface} ${PROJECT_BINARY_DIR}/typeface.ttf SYMBOLIC)
+
+# By itself, for whatever talks to a server without a window.
+add_library(https STATIC src/host/curl_http.cpp)
+target_link_libraries(https PUBLIC engine PRIVATE CURL::libcurl)
+
+sources_in(host_sources src/host)
+list(FILTER host_sources EXCLUDE REGEX "/(main|curl_http)\\.cpp$")
+add_library(host STATIC ${host_sources})
+target_link_libraries(host PUBLIC game https PkgConfig::sdl CLI11::CLI11)
+
+sources_in(drive_sources tools/drive)
+add_executable(dornwick-drive ${drive_sources})
+target_include_directories(dornwick-drive PRIVATE tools)
+target_link_libraries(dornwick-drive PRIVATE host nlohmann_json::nlohmann_json)
+add_dependencies(dornwick-drive art)

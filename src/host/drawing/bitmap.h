@@ -1,0 +1,42 @@
+// Pixels in memory, and what is done to them before they become a texture.
+#pragma once
+
+#include "engine/geometry.h"
+#include "host/sdl.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace host {
+
+class bitmap {
+public:
+    // The colour is not multiplied by the alpha, because not every renderer can blend one that is.
+    struct pixel {
+        std::uint8_t r, g, b, a;
+    };
+
+    // All transparent.
+    bitmap(int width, int height);
+    // Takes over a surface of any format.
+    explicit bitmap(SDL_Surface* taken);
+    static bitmap load(const std::filesystem::path& file);
+
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
+    SDL_Surface* surface() const { return surface_.get(); }
+    pixel& at(int x, int y) const { return static_cast<pixel*>(surface_->pixels)[y * (surface_->pitch / 4) + x]; }
+
+    // The bounds of the pixels that are at least this opaque; empty when there are none.
+    SDL_Rect bounds(std::uint8_t least_alpha) const;
+    // What lies outside the bitmap comes out transparent.
+    bitmap cut(const SDL_Rect& part) const;
+    bitmap halved() const;
+    // Gives transparent pixels their neighbour's colour. Smooth sampling would otherwise draw black into every edge.
+    void bleed();
+
+private:
+    owned<SDL_Surface, SDL_FreeSurface> surface_;
+};
+
+} // namespace host

@@ -1,0 +1,54 @@
+// The engine's surface on an SDL renderer, letterboxed, at whatever resolution the renderer has.
+#pragma once
+
+#include "engine/canvas.h"
+#include "host/drawing/texture_cache.h"
+#include "host/drawing/typeface.h"
+#include "host/shipped_files.h"
+
+namespace host {
+
+// The largest area of the view's shape that fits in the middle of a screen, on whole pixels.
+engine::rect letterbox(engine::point screen, engine::point view);
+
+class sdl_surface final : public engine::surface {
+public:
+    sdl_surface(SDL_Renderer& renderer, shipped_files files);
+
+    void begin(const engine::rect& view) override;
+    void picture(engine::spr sprite, const engine::rect& part, engine::point at, const engine::look& how) override;
+    void fill(const engine::rect& area, engine::colour paint, double alpha, double corner_radius) override;
+    void glyph(char32_t code, engine::point at, double scale, const engine::tint& paint, double alpha) override;
+    double advance(char32_t code) override;
+    engine::rect ink(engine::spr sprite, int frame) override;
+
+    // Maps another view onto the same screen, to draw over the frame.
+    void look_at(const engine::rect& view);
+    // For when the graphics device has been reset.
+    void forget_textures() { textures_.clear(); }
+
+private:
+    // From a picture's own coordinates to pixels of the screen.
+    struct placement {
+        engine::point origin, across, down;
+
+        engine::point operator()(engine::point p) const { return origin + across * p.x + down * p.y; }
+    };
+
+    engine::point on_screen(engine::point in_room) const { return (in_room - view_corner_) * zoom_; }
+    bool shows(const engine::rect& part, const placement& place) const;
+    void show(const texture& image, const engine::rect& part, const placement& place, const engine::rect& tinted,
+              const engine::tint& paint, double alpha);
+    void fill_rounded(const engine::rect& pixels, double radius, SDL_Color paint);
+
+    SDL_Renderer& renderer_;
+    shipped_files files_;
+    typeface typeface_;
+    texture_cache textures_;
+    std::map<std::pair<engine::spr, int>, engine::rect> inks_;
+    engine::point screen_size_;
+    engine::point view_corner_;
+    double zoom_ = 1; // pixels of the screen to one of the view
+};
+
+} // namespace host

@@ -1,0 +1,46 @@
+#include "host/drawing/texture_cache.h"
+
+#include <algorithm>
+
+namespace host {
+
+using namespace engine;
+
+texture make_texture(SDL_Renderer& renderer, const bitmap& source, const rect& whole, int halvings) {
+    const SDL_Rect ink = source.bounds(1);
+    if (SDL_RectEmpty(&ink)) return {};
+
+    // Cut along whole texels, with a clear one all round for the edge to fade into.
+    const int texel = 1 << halvings;
+    const auto before = [&](int edge) { return (edge / texel - 1) * texel; };
+    const auto after = [&](int edge) { return ((edge + texel - 1) / texel + 1) * texel; };
+    const int left = before(ink.x), top = before(ink.y), right = after(ink.x + ink.w), bottom = after(ink.y + ink.h);
+    bitmap kept = source.cut({left, top, right - left, bottom - top});
+    for (int i = 0; i < halvings; ++i) kept = kept.halved();
+    kept.bleed();
+
+    const double across = whole.width() / source.width(), down = whole.height() / source.height();
+    texture made;
+    made.pixels.reset(require(SDL_CreateTextureFromSurface(&renderer, kept.surface()), "no room for a texture"));
+    made.area = rect{left * across, top * down, right * across, bottom * down}.moved(whole.corner());
+    made.bytes = sizeof(bitmap::pixel) * kept.width() * kept.height();
+    SDL_SetTextureScaleMode(made.pixels.get(), SDL_ScaleModeLinear);
+    return made;
+}
+
+void texture_cache::begin_frame(std::size_t budget) {
+    while (bytes_ > budget) {
+        const auto oldest = std::ranges::min_element(kept_, {}, [](const auto& each) { return each.second.last_used; });
+        if (oldest->second.last_used == frame_) break;
+        bytes_ -= oldest->second.made.bytes;
+        kept_.erase(oldest);
+    }
+    ++frame_;
+}
+
+void texture_cache::clear() {
+    kept_.clear();
+    bytes_ = 0;
+}
+
+} // namespace host
