@@ -3,6 +3,7 @@
 
 #include "core/actor.h"
 #include "engine/roster.h"
+#include "units/buffs/buff_kind.h"
 #include "units/stats.h"
 
 #include <string_view>
@@ -39,6 +40,7 @@ public:
     double unit_push() const;
     // How high above the floor it stands just now.
     virtual double floor_gap() const;
+    virtual void stand_on_floor();
 
     const species_row& row;
     const species_id num;
@@ -53,6 +55,7 @@ public:
     stat_set unit_equip;
     stat_set unit_buff;
     stat_set total;
+    carried_buffs buffs;
     double hp = 10; // until the first step fills it
 
     double pspeed;
@@ -70,11 +73,11 @@ protected:
     // The frames of spr::hp_stick after its background.
     enum class bar : std::uint8_t { pet = 1, leader, monster };
 
-    unit(const species_row& species, side born_as);
+    // The row is blank when the table lacks the species; its id is kept all the same, for the save.
+    unit(species_id id, const species_row& species, side born_as);
 
     pictures species_pictures() const;
     void show_as(const pictures& set);
-    virtual void stand_on_floor();
     void update_totals();
     void update_level_stats();
     void draw_body(canvas& screen) const;

@@ -7,7 +7,7 @@ namespace dornwick {
 
 class unit_mob final : public unit {
 public:
-    explicit unit_mob(const species_row& species);
+    unit_mob(species_id id, const species_row& species);
 
     void on_step() override;
     void draw(canvas& screen) const override;

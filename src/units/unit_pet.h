@@ -9,7 +9,7 @@ enum class mix_state : std::uint8_t { none, armed, too_young };
 
 class unit_pet final : public unit {
 public:
-    explicit unit_pet(const species_row& species);
+    unit_pet(species_id id, const species_row& species);
 
     void on_begin_step() override;
     void on_step() override;
@@ -17,6 +17,7 @@ public:
     void on_double_tap() override;
     void draw(canvas& screen) const override;
     double floor_gap() const override;
+    void stand_on_floor() override;
 
     pet_record record() const;
 
@@ -43,7 +44,6 @@ public:
     mix_state mix = mix_state::none;
 
 private:
-    void stand_on_floor() override;
     void take_offered_equipment();
     void level_up();
     void die();
