@@ -54,12 +54,17 @@ constexpr std::size_t index_of(buff_kind kind) {
 class carried_buffs {
 public:
     bool has(buff_kind kind) const { return index_of(kind) < buff_kind_count && kinds_[index_of(kind)]; }
+    // Feeds the unit's life steal, if it has any.
+    void note_damage_dealt(double damage) {
+        if (has(buff_kind::life_steal)) damage_pool_ += damage;
+    }
 
 private:
     friend class buff;
 
     std::bitset<buff_kind_count> kinds_;
     std::vector<handle<buff>> row_; // oldest first
+    double damage_pool_ = 0;        // dealt since life steal last healed
 };
 
 } // namespace dornwick

@@ -1,0 +1,55 @@
+#include "units/attacks/point_text.h"
+
+#include "core/fonts.h"
+#include "core/game.h"
+#include "units/unit.h"
+
+#include <algorithm>
+#include <array>
+
+namespace dornwick {
+
+namespace {
+
+constexpr double fade_spd = 0.05;
+
+struct palette {
+    tint on_monster;
+    tint on_pet;
+};
+
+// By point_form; each from top to bottom.
+constexpr auto palettes = std::to_array<palette>({
+    {{{245, 100, 69}, {255, 237, 149}}, {{70, 70, 247}, {199, 190, 254}}},
+    {{{243, 18, 47}, {250, 150, 225}}, {{151, 26, 244}, {217, 170, 251}}},
+    {{{166, 233, 10}, {237, 250, 146}}, {{0, 236, 30}, {172, 255, 207}}},
+});
+
+} // namespace
+
+point_text::point_text(point_form form, bool of_pet, double points) : form(form), of_pet(of_pet), points(points) {
+    sprite = spr::point_text;
+    depth = -910;
+    direction = 90;
+    speed = 1;
+}
+
+void point_text::on_step() {
+    alp_ -= fade_spd;
+    ++depth; // so that a newer number covers it
+    if (alp_ < tolerance) destroy();
+}
+
+void point_text::draw(canvas& screen) const {
+    const palette& colours = palettes[static_cast<std::size_t>(form)];
+    auto style = centred(font_spr_base, of_pet ? colours.on_pet : colours.on_monster);
+    style.alpha = std::min(alp_, 1.0);
+    if (form == point_form::critical) screen.sprite(sprite, position(), {.alpha = style.alpha});
+    screen.text(position(), to_text(points), style);
+}
+
+void create_point_text(unit& over, point_form form, double points) {
+    over.game().create<point_text>(over.position(), form, over.kind == side::pets, points);
+}
+
+} // namespace dornwick
