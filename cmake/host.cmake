@@ -20,6 +20,10 @@ list(FILTER host_sources EXCLUDE REGEX "/(main|curl_http)\\.cpp$")
 add_library(host STATIC ${host_sources})
 target_link_libraries(host PUBLIC game https PkgConfig::sdl CLI11::CLI11)
 
+add_executable(dornwick src/host/main.cpp)
+target_link_libraries(dornwick PRIVATE host)
+add_dependencies(dornwick art)
+
 sources_in(drive_sources tools/drive)
 add_executable(dornwick-drive ${drive_sources})
 target_include_directories(dornwick-drive PRIVATE tools)

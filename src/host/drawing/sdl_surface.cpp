@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -20,6 +21,10 @@ constexpr std::uint8_t ink_alpha = 128;
 
 rect whole_picture(spr sprite) {
     return rect::at({}, info(sprite).size).grown(picture_margin);
+}
+
+rect shared_part(const rect& a, const rect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 std::array<point, 4> corners_of(const rect& area) {
@@ -62,30 +67,35 @@ rect letterbox(point screen, point view) {
     return rect::at({std::floor((screen.x - size.x) / 2), std::floor((screen.y - size.y) / 2)}, size);
 }
 
+SDL_Rect to_pixels(const rect& area) {
+    const auto nearest = [](double edge) { return static_cast<int>(std::lround(edge)); };
+    const int left = nearest(area.left), top = nearest(area.top);
+    return {left, top, nearest(area.right) - left, nearest(area.bottom) - top};
+}
+
 sdl_surface::sdl_surface(SDL_Renderer& renderer, shipped_files files)
     : renderer_(renderer), files_(std::move(files)), typeface_(files_.typeface()) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void sdl_surface::begin(const rect& view) {
+    if (!std::exchange(keeps_frame_, false)) clear({view.width(), view.height()});
+    view_corner_ = view.corner();
+    zoom_ = std::max(screen_size_.x / view.width(), screen_size_.y / view.height());
+}
+
+void sdl_surface::clear(point view_size) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(&renderer_, &width, &height);
-    const rect screen = letterbox({1.0 * width, 1.0 * height}, {view.width(), view.height()});
-    const SDL_Rect viewport{static_cast<int>(screen.left), static_cast<int>(screen.top),
-                            static_cast<int>(screen.width()), static_cast<int>(screen.height())};
+    const rect screen = letterbox({1.0 * width, 1.0 * height}, view_size);
+    const SDL_Rect viewport = to_pixels(screen);
     SDL_RenderSetViewport(&renderer_, &viewport);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
 
     screen_size_ = {screen.width(), screen.height()};
-    look_at(view);
     const double screen_bytes = screen.width() * screen.height() * sizeof(bitmap::pixel);
     textures_.begin_frame(static_cast<std::size_t>(std::max(screens_of_textures * screen_bytes, least_texture_budget)));
-}
-
-void sdl_surface::look_at(const rect& view) {
-    view_corner_ = view.corner();
-    zoom_ = std::max(screen_size_.x / view.width(), screen_size_.y / view.height());
 }
 
 void sdl_surface::picture(spr sprite, const rect& part, point at, const look& how) {
@@ -130,8 +140,7 @@ bool sdl_surface::shows(const rect& part, const placement& place) const {
 
 void sdl_surface::show(const texture& image, const rect& part, const placement& place, const rect& tinted,
                        const tint& paint, double alpha) {
-    const rect cut{std::max(part.left, image.area.left), std::max(part.top, image.area.top),
-                   std::min(part.right, image.area.right), std::min(part.bottom, image.area.bottom)};
+    const rect cut = shared_part(part, image.area);
     if (cut.empty()) return;
     std::array<SDL_Vertex, 4> quad{};
     std::ranges::transform(corners_of(cut), quad.begin(), [&](point corner) {
@@ -143,16 +152,14 @@ void sdl_surface::show(const texture& image, const rect& part, const placement& 
 }
 
 void sdl_surface::fill(const rect& area, colour paint, double alpha, double corner_radius) {
-    const point from = on_screen(area.corner()), to = on_screen({area.right, area.bottom});
+    const rect exact = rect::at(on_screen(area.corner()), point{area.width(), area.height()} * zoom_);
     const SDL_Color shade = colour_at(paint, {}, alpha);
-    if (corner_radius > 0) return fill_rounded({from.x, from.y, to.x, to.y}, corner_radius * zoom_, shade);
+    if (corner_radius > 0) return fill_rounded(exact, corner_radius * zoom_, shade);
 
     // On whole pixels, so that edges are sharp and neighbours meet without a seam.
-    const SDL_FPoint corner = to_sdl({std::round(from.x), std::round(from.y)});
-    const SDL_FPoint end = to_sdl({std::round(to.x), std::round(to.y)});
-    const SDL_FRect pixels{corner.x, corner.y, end.x - corner.x, end.y - corner.y};
+    const SDL_Rect pixels = to_pixels(shared_part(exact, rect::at({}, screen_size_)));
     SDL_SetRenderDrawColor(&renderer_, shade.r, shade.g, shade.b, shade.a);
-    SDL_RenderFillRectF(&renderer_, &pixels);
+    if (!SDL_RectEmpty(&pixels)) SDL_RenderFillRect(&renderer_, &pixels);
 }
 
 // A solid fan within a rim, one pixel wide, that fades out.

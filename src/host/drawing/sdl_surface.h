@@ -10,6 +10,8 @@ namespace host {
 
 // The largest area of the view's shape that fits in the middle of a screen, on whole pixels.
 engine::rect letterbox(engine::point screen, engine::point view);
+// With each edge on its nearest pixel.
+SDL_Rect to_pixels(const engine::rect& area);
 
 class sdl_surface final : public engine::surface {
 public:
@@ -22,8 +24,8 @@ public:
     double advance(char32_t code) override;
     engine::rect ink(engine::spr sprite, int frame) override;
 
-    // Maps another view onto the same screen, to draw over the frame.
-    void look_at(const engine::rect& view);
+    // The next begin() clears nothing, so that another view can be drawn over this frame.
+    void keep_frame() { keeps_frame_ = true; }
     // For when the graphics device has been reset.
     void forget_textures() { textures_.clear(); }
 
@@ -35,6 +37,7 @@ private:
         engine::point operator()(engine::point p) const { return origin + across * p.x + down * p.y; }
     };
 
+    void clear(engine::point view_size);
     engine::point on_screen(engine::point in_room) const { return (in_room - view_corner_) * zoom_; }
     bool shows(const engine::rect& part, const placement& place) const;
     void show(const texture& image, const engine::rect& part, const placement& place, const engine::rect& tinted,
@@ -49,6 +52,7 @@ private:
     engine::point screen_size_;
     engine::point view_corner_;
     double zoom_ = 1; // pixels of the screen to one of the view
+    bool keeps_frame_ = false;
 };
 
 } // namespace host

@@ -1,0 +1,45 @@
+// The text prompt: a message box with a line to type in. It is open for as long as it lives.
+#pragma once
+
+#include "engine/canvas.h"
+#include "engine/input.h"
+#include "host/sdl.h"
+
+namespace host {
+
+// Laid out in a view of 320 by 180, in its upper half, clear of an on-screen keyboard.
+class prompt_box {
+public:
+    static constexpr engine::rect field{62, 42, 258, 58};
+    static constexpr engine::point ok_button{88, 80};
+    static constexpr engine::point paste_button{160, 80};
+    static constexpr engine::point cancel_button{232, 80};
+
+    // `language` is the game's setting, for the labels of the buttons.
+    prompt_box(std::string question, int language);
+    prompt_box(const prompt_box&) = delete;
+    prompt_box& operator=(const prompt_box&) = delete;
+    ~prompt_box();
+
+    // Typing, composing and the keys that edit.
+    void handle(const SDL_Event& event);
+    // The answer, once there is one. Cancelling answers with the empty text.
+    std::optional<std::string> step(const engine::input& player);
+    void draw(engine::surface& target) const;
+
+private:
+    void handle_key(const SDL_Keysym& pressed);
+    void type(std::string_view text);
+    void paste();
+    void erase_last();
+    void draw_line(engine::surface& target) const;
+
+    std::string question_;
+    bool english_;
+    std::string typed_;
+    std::string composing_; // what the input method has not committed yet
+    bool entered_ = false;
+    int frames_idle_ = 0;
+};
+
+} // namespace host
