@@ -1,6 +1,12 @@
 #include "frame/confirm.h"
 
 #include "core/game.h"
+#include "items/making/item_mix_system.h"
+#include "items/shop/goods.h"
+#include "items/shop/keys.h"
+#include "items/shop/skill_book_shop.h"
+#include "units/costumes/costume_system.h"
+#include "units/souls/soul_shop.h"
 
 namespace dornwick {
 
@@ -13,10 +19,26 @@ void confirm(game& game, message id) {
         // Pets
 
         // Costumes and souls
+    case message::buy_soul: return buy_soul(game);
+    case message::costume:
+        return confirm_costume(game);
 
         // Items
 
         // Shops
+    case message::key_box_normal:
+    case message::key_box_rare:
+    case message::key_box_epic:
+    case message::key_box_unique:
+    case message::key_box_legend: return open_key_box(game, id);
+    case message::key_package1:
+    case message::key_package2:
+    case message::key_package3: return buy_key_package(game, id);
+    case message::buy_goods: return buy_goods(game);
+    case message::make_item: return make_item(game);
+    case message::skill_book_draw: return buy_skill_book(game, book_draw::normal);
+    case message::special_skill_book_draw:
+        return buy_skill_book(game, book_draw::special);
 
         // Hunting
 
