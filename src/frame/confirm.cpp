@@ -1,6 +1,7 @@
 #include "frame/confirm.h"
 
 #include "core/game.h"
+#include "items/item_wastebasket.h"
 #include "items/making/item_mix_system.h"
 #include "items/shop/goods.h"
 #include "items/shop/keys.h"
@@ -20,10 +21,11 @@ void confirm(game& game, message id) {
 
         // Costumes and souls
     case message::buy_soul: return buy_soul(game);
-    case message::costume:
-        return confirm_costume(game);
+    case message::costume: return confirm_costume(game);
 
-        // Items
+    // Items
+    case message::sell_mode:
+        return switch_sell_mode(game);
 
         // Shops
     case message::key_box_normal:

@@ -5,6 +5,9 @@
 #include "core/game.h"
 #include "core/item_info.h"
 #include "core/scenery.h"
+#include "items/item_areas.h"
+#include "items/item_room_change.h"
+#include "items/item_wastebasket.h"
 #include "text/language.h"
 
 namespace dornwick {
@@ -34,11 +37,14 @@ void set_up_village(game& game) {
 
     // TODO risen
 
-    // TODO item_room_change, item_wastebasket
+    game.create<item_boxes>();
+    game.create<item_room_change>({623, 50});
+    game.create<item_wastebasket>({618, 120});
 
     // TODO friend_item, soul_steal
 
-    // TODO background_opacity, icon_cover
+    // TODO background_opacity
+    game.create<icon_cover>();
     game.create<room_resource>({0, 0}, spr::back_village);
     game.create<room_resource>({0, 180}, spr::back_village);
     game.create<room_resource>({640, 180}, spr::floor_village);

@@ -7,6 +7,8 @@
 #include "items/description.h"
 #include "items/grades.h"
 #include "items/item_areas.h"
+#include "items/item_upgrade_system.h"
+#include "items/uses/use_item.h"
 
 namespace dornwick {
 
@@ -49,7 +51,11 @@ void get_item::on_tap() {
     if (!game().popup_open()) show_info(game(), page(), description_of(record(), game().tables.table_item[num]));
 }
 
-void get_item::on_double_tap() {}
+void get_item::on_double_tap() {
+    // Two quick tries on the upgrade panel must not use up what lies unseen beneath its button.
+    const bool covered = game().all<item_upgrade_system>().at(game().pointer().at) != nullptr;
+    if (shown() && !covered && !game().popup_open()) use_item(*this);
+}
 
 void get_item::on_step() {
     if (shown()) {

@@ -28,6 +28,7 @@ public:
 
     // Removes the stack when it holds no more than that.
     void take(whole count = 1);
+    using draggable::give_way_to;
 
     const item_kind type_num;
     whole item_num;

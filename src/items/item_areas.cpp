@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "items/get_item.h"
+#include "items/stones.h"
 
 #include <algorithm>
 
@@ -45,6 +46,25 @@ void item_move_area(get_item& held) {
     case item_kind::consumable:
     case item_kind::material: return hold_in_item_box(held);
     default: return;
+    }
+}
+
+void item_boxes::on_collisions() {
+    apply_armed_stones(game());
+    keep_apart();
+}
+
+// Sorted by their left edges, items need only be tried against their next few neighbours.
+void item_boxes::keep_apart() {
+    from_the_left_.clear();
+    for (auto& held : game().all<get_item>()) from_the_left_.push_back({held.box(), &held});
+    std::ranges::sort(from_the_left_, {}, [](const placed& each) { return std::pair{each.box.left, each.held->id()}; });
+    for (auto one = from_the_left_.begin(); one != from_the_left_.end(); ++one) {
+        for (auto other = one + 1; other != from_the_left_.end() && other->box.left < one->box.right; ++other) {
+            if (!one->box.overlaps(other->box)) continue;
+            one->held->give_way_to(*other->held);
+            other->held->give_way_to(*one->held);
+        }
     }
 }
 

@@ -21,6 +21,7 @@ public:
     void draw(canvas& screen) const override;
 
 private:
+    void follow_view();
     void send_across(draggable& thing);
 };
 

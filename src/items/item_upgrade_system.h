@@ -2,6 +2,10 @@
 #pragma once
 
 #include "core/actor.h"
+#include "items/get_item.h"
+#include "items/upgrade.h"
+
+#include <optional>
 
 namespace dornwick {
 
@@ -13,6 +17,33 @@ public:
         image_speed = 0.6;
         depth = -950;
     }
+};
+
+// Not a popup: items stay in reach while it is open. Its slots only point at items, which stay where they are left.
+class item_upgrade_system final : public actor {
+public:
+    item_upgrade_system();
+
+    void on_press(point at) override;
+    void on_step() override;
+    void draw(canvas& screen) const override;
+
+    handle<get_item> upgrade_item;
+    handle<get_item> upgrade_material;
+
+private:
+    void follow_finger();
+    void offer_slots(get_item& dragged);
+    void start();
+    void finish();
+    void gamble();
+    std::optional<upgrade_status> refusal() const;
+    void show(upgrade_status status);
+    void draw_preview(canvas& screen) const;
+
+    std::optional<point> grip_; // while the panel itself is dragged
+    handle<item_strengthen_effect> effect_;
+    alarm try_{this, &item_upgrade_system::finish};
 };
 
 } // namespace dornwick
