@@ -1,5 +1,9 @@
 #include "frame/confirm.h"
 
+#include "activities/hunting/boss_hunt.h"
+#include "activities/hunting/icon_row.h"
+#include "activities/hunting/repeat_hunting.h"
+#include "activities/zones/zone_dresser.h"
 #include "core/game.h"
 #include "items/item_wastebasket.h"
 #include "items/making/item_mix_system.h"
@@ -43,6 +47,19 @@ void confirm(game& game, message id) {
         return buy_skill_book(game, book_draw::special);
 
         // Hunting
+    case message::boss: return enter_boss_waiting_room(game);
+    case message::mine: return enter_mine(game);
+    case message::training: return enter_zone(game, zone::training);
+    case message::fishing: return enter_zone(game, zone::fishing);
+    case message::event_zone: return enter_zone(game, zone::event);
+    case message::shop: return enter_zone(game, zone::shop);
+    case message::soul_shop: return enter_zone(game, zone::soul_shop);
+    case message::costume_shop: return enter_zone(game, zone::costumes);
+    case message::making: return enter_zone(game, zone::making);
+    case message::skill_book_shop: return enter_zone(game, zone::skill_books);
+    case message::escape: return escape_to_village(game);
+    case message::hunting_repeat:
+        return switch_repeat_hunting(game);
 
         // The village
 

@@ -1,5 +1,6 @@
 #include "frame/launch.h"
 
+#include "activities/hunting/portal_tst.h"
 #include "frame/confirm.h"
 #include "frame/room_set_ups.h"
 
@@ -20,7 +21,7 @@ constexpr seams whole_game{
 
     .dress_shop_page = [](game&, int) {},
 
-    .open_test_tools = [](game&) {},
+    .open_test_tools = [](game& game) { game.create_unless_exists<portal_tst>(); },
 };
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "frame/room_set_ups.h"
 
+#include "activities/hunting/basic_hunt.h"
+#include "activities/hunting/boss_hunt.h"
+#include "activities/hunting/waiting_rooms.h"
 #include "activities/village/reward.h"
 #include "core/controller.h"
 #include "core/game.h"
@@ -68,13 +71,41 @@ void set_up_village(game& game) {
     // TODO real_time_info
 }
 
+constexpr point selector_place{290, 50};
+
+// These two borrow the training ground's scenery.
+template <class Selector>
+void set_up_crossroads(game& game) {
+    game.create<Selector>(selector_place);
+    lay_scenery(game, spr::back_normal, spr::floor_normal, static_cast<int>(zone::training));
+}
+
+// A selector that returns from a fight is still there, on the screen that it left.
+template <class Selector>
+void set_up_stage_choice(game& game, int scenery) {
+    game.create_unless_exists<Selector>(selector_place);
+    lay_scenery(game, spr::back_waiting_hunt, spr::floor_waiting_hunt, scenery);
+}
+
+void ask_for_review_once(game& game) {
+    if (game.state.attendance_count < 4 || game.state.review) return;
+    game.m_s(message::review, game.texts.topic("review"));
+    game.state.review = true;
+}
+
 } // namespace
 
 void set_up_room(game& game) {
     switch (game.room()) {
     case room_id::start: return set_up_title(game);
     case room_id::village: return set_up_village(game);
-    default: return; // TODO the waiting rooms
+    case room_id::waiting_hunt: return set_up_crossroads<portal_system_hunt>(game);
+    case room_id::waiting_shop: return set_up_crossroads<portal_system_shop>(game);
+    case room_id::waiting_hunt_basics:
+        set_up_stage_choice<portal_system_hunt_basics>(game, 0);
+        return ask_for_review_once(game);
+    case room_id::waiting_hunt_boss: return set_up_stage_choice<portal_system_hunt_boss>(game, 1);
+    default: return; // the selector or the dresser that leads there builds the room
     }
 }
 

@@ -1,0 +1,105 @@
+#include "activities/zones/zone_dresser.h"
+
+#include "activities/fishing/fishing_control.h"
+#include "activities/fishing/fishing_info.h"
+#include "activities/fishing/fishing_npc.h"
+#include "activities/hunting/boss_hunt.h"
+#include "activities/hunting/icon_row.h"
+#include "activities/hunting/tile_strip.h"
+#include "activities/zones/mine.h"
+#include "activities/zones/training.h"
+#include "core/controller.h"
+#include "core/game.h"
+#include "core/message_box.h"
+#include "core/scenery.h"
+
+namespace dornwick {
+
+namespace {
+
+constexpr room_id waiting_room_of(zone place) {
+    switch (place) {
+    case zone::event:
+    case zone::training:
+    case zone::fishing:
+    case zone::mine: return room_id::waiting_hunt;
+    default: return room_id::waiting_shop;
+    }
+}
+
+} // namespace
+
+portal_system_normal::portal_system_normal(zone chosen) : add_name(chosen) {
+    depth = -880;
+    persistent = true;
+}
+
+void portal_system_normal::on_room_start() {
+    if (dressed_) return;
+    dressed_ = true;
+    furnish();
+    lay_scenery(game(), spr::back_normal, spr::floor_normal, static_cast<int>(add_name));
+}
+
+void portal_system_normal::furnish() {
+    switch (add_name) {
+    case zone::event:
+        // TODO village: npc_event1, npc_event2
+        break;
+    case zone::shop:
+        // TODO shops: next
+        break;
+    case zone::soul_shop:
+        // TODO shops: the four shop_soul, two item_box_floor
+        break;
+    case zone::costumes:
+        // TODO shops: costume_system
+        break;
+    case zone::training: game().create<training_dps_icon>({136, 29}); break;
+    case zone::fishing:
+        game().system().zone_penalty = 0;
+        game().create<fishing_info>({17, 30});
+        game().create<fishing_control>({296, 73});
+        game().create<fishing_npc>({290, 124});
+        break;
+    case zone::mine:
+        game().system().zone_penalty = 0;
+        lay_icon_row(game());
+        game().create<mine_control>(position());
+        break;
+    case zone::making:
+        // TODO shops: item_mix_system
+        break;
+    case zone::skill_books:
+        // TODO shops: the two draws, skill_book_lock, item_wastebasket, item_box_floor, item_info
+        break;
+    }
+}
+
+void portal_system_normal::on_press(point at) {
+    if (game().room() != room_id::normal || game().busy() || !exit_area.contains(at)) return;
+    game().room_goto_fade(waiting_room_of(add_name));
+    game().play(sound::click);
+}
+
+void portal_system_normal::on_step() {
+    if (dressed_ && game().room() != room_id::normal) destroy();
+}
+
+void portal_system_normal::draw(canvas& screen) const {
+    draw_exit(screen);
+}
+
+void enter_zone(game& game, zone chosen) {
+    game.room_goto_fade(room_id::normal);
+    game.play(sound::click);
+    game.create_unless_exists<portal_system_normal>(game.view + text_box_ok_background::place_in_view, chosen);
+}
+
+void enter_mine(game& game) {
+    if (!has_meat(game)) return;
+    spend_meat(game);
+    enter_zone(game, zone::mine);
+}
+
+} // namespace dornwick
