@@ -12,6 +12,11 @@
 #include "core/game.h"
 #include "core/message_box.h"
 #include "core/scenery.h"
+#include "items/making/item_mix_system.h"
+#include "items/shop/browser.h"
+#include "items/shop/skill_book_shop.h"
+#include "units/costumes/costume_system.h"
+#include "units/souls/soul_shop.h"
 
 namespace dornwick {
 
@@ -46,15 +51,9 @@ void portal_system_normal::furnish() {
     case zone::event:
         // TODO village: npc_event1, npc_event2
         break;
-    case zone::shop:
-        // TODO shops: next
-        break;
-    case zone::soul_shop:
-        // TODO shops: the four shop_soul, two item_box_floor
-        break;
-    case zone::costumes:
-        // TODO shops: costume_system
-        break;
+    case zone::shop: game().create<next>({160, 150}); break;
+    case zone::soul_shop: shelve_souls(game()); break;
+    case zone::costumes: game().create<costume_system>({160, 50}); break;
     case zone::training: game().create<training_dps_icon>({136, 29}); break;
     case zone::fishing:
         game().system().zone_penalty = 0;
@@ -67,12 +66,8 @@ void portal_system_normal::furnish() {
         lay_icon_row(game());
         game().create<mine_control>(position());
         break;
-    case zone::making:
-        // TODO shops: item_mix_system
-        break;
-    case zone::skill_books:
-        // TODO shops: the two draws, skill_book_lock, item_wastebasket, item_box_floor, item_info
-        break;
+    case zone::making: game().create<item_mix_system>({160, 80}); break;
+    case zone::skill_books: open_skill_book_shop(game()); break;
     }
 }
 
