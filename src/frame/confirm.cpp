@@ -12,16 +12,18 @@
 #include "items/shop/skill_book_shop.h"
 #include "units/costumes/costume_system.h"
 #include "units/souls/soul_shop.h"
+#include "units/storage/soul_steal.h"
 
 namespace dornwick {
 
 void confirm(game& game, message id) {
     switch (id) {
     // The frame
-    case message::notice:
-        return game.play(sound::click);
+    case message::notice: return game.play(sound::click);
 
-        // Pets
+    // Pets
+    case message::soul_steal:
+        return switch_soul_steal(game);
 
         // Costumes and souls
     case message::buy_soul: return buy_soul(game);

@@ -12,6 +12,10 @@
 #include "items/item_room_change.h"
 #include "items/item_wastebasket.h"
 #include "text/language.h"
+#include "units/graves/risen.h"
+#include "units/mixing/mixing.h"
+#include "units/storage/friend_item.h"
+#include "units/storage/soul_steal.h"
 
 namespace dornwick {
 
@@ -38,13 +42,14 @@ void set_up_village(game& game) {
 
     // TODO the five widgets
 
-    // TODO risen
+    game.create<risen>();
 
     game.create<item_boxes>();
     game.create<item_room_change>({623, 50});
     game.create<item_wastebasket>({618, 120});
 
-    // TODO friend_item, soul_steal
+    game.create<friend_item>();
+    game.create<soul_steal>();
 
     // TODO background_opacity
     game.create<icon_cover>();
@@ -64,7 +69,7 @@ void set_up_village(game& game) {
 
     // TODO event_icon
 
-    // TODO mix_lock
+    game.create<mix_lock>({154, 31});
 
     // TODO village_integration_icon
 
