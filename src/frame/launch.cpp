@@ -3,6 +3,7 @@
 #include "activities/hunting/portal_tst.h"
 #include "frame/confirm.h"
 #include "frame/room_set_ups.h"
+#include "persistence/save.h"
 
 namespace dornwick {
 
@@ -13,9 +14,9 @@ constexpr seams whole_game{
 
     .confirm = confirm,
 
-    .save_system = [](game&) {},
+    .save_system = save_system,
 
-    .save_at_once = [](game&, std::initializer_list<const void*>) {},
+    .save_at_once = save_at_once,
 
     .plant_crop = [](game&, int) { return false; },
 

@@ -11,6 +11,8 @@
 #include "items/item_areas.h"
 #include "items/item_room_change.h"
 #include "items/item_wastebasket.h"
+#include "persistence/save.h"
+#include "persistence/save_button.h"
 #include "text/language.h"
 #include "units/graves/risen.h"
 #include "units/mixing/mixing.h"
@@ -32,7 +34,7 @@ void set_up_village(game& game) {
 
     // TODO npc_quest1
 
-    // TODO save
+    game.create_unless_exists<save>();
 
     game.create<item_info>();
 
@@ -59,7 +61,7 @@ void set_up_village(game& game) {
 
     // TODO set_up
 
-    // TODO save_button
+    game.create<save_button>({32, 31});
 
     // TODO game_end_icon
 

@@ -25,6 +25,17 @@ public:
 
 private:
     void autosave();
+    void write_set(old_files retired);
+};
+
+// Exists while the set on disk is not the game being played: after a recovery, a conversion, the load of a backup or
+// a save that failed. Single variables must not be written into such a set, so the next write is a full save.
+class save_owed final : public actor {
+public:
+    save_owed() { persistent = true; }
+
+    bool set_is_damaged = false; // it is to be kept aside first
+    bool converted = false;      // the retired files go with that save, or they would be converted again
 };
 
 // The two seams of core/seams.h.

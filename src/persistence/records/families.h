@@ -1,0 +1,17 @@
+// Brings the player's belongings back from their saved records.
+#pragma once
+
+#include "persistence/contents.h"
+#include "units/skill_books/item_skill_book.h"
+
+namespace dornwick {
+
+// False, and nothing made, for a record that names nothing that the game knows.
+bool restore(game& game, family which, const saved_fields& record);
+
+constexpr int closed_book_frame = 2;
+
+// Null for an id that is no skill.
+item_skill_book* place_book(game& game, skill_id num, int lv, point at, int frame);
+
+} // namespace dornwick

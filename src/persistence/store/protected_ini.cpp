@@ -1,0 +1,28 @@
+#include "persistence/store/protected_ini.h"
+
+#include <algorithm>
+
+namespace dornwick {
+
+std::string transformed(std::string bytes) {
+    std::ranges::reverse(bytes);
+    for (char& byte : bytes) byte = static_cast<char>(-byte);
+    return bytes;
+}
+
+std::string protect(const ini& file) {
+    auto text = file.serialise();
+    std::erase(text, '\0'); // one in a typed text would pass for a hole
+    return transformed(std::move(text));
+}
+
+protected_ini::protected_ini(const guarded_folder& folder, std::string_view name) : name(name) {
+    try {
+        bytes = folder.read(name);
+    } catch (const disk_error&) {
+        refused = true;
+    }
+    if (bytes) values = ini::parse(transformed(*bytes));
+}
+
+} // namespace dornwick
