@@ -16,6 +16,13 @@ namespace {
 
 constexpr int frames_safe_from_the_bin = 150;
 
+// Small and over the item's own edge, since its neighbours lie right against it and would hide anything beyond.
+void draw_tag(canvas& screen, point at, const std::string& words, align side) {
+    text_style style = label(font_maker_ext_kov, black, 0.75);
+    style.align = side;
+    screen.outlined_text(at, words, style, white);
+}
+
 } // namespace
 
 get_item::get_item(const item_record& record, whole count)
@@ -73,8 +80,8 @@ void get_item::draw(canvas& screen) const {
     if (is_egg()) {
         screen.text({x, y + 1}, digits_of(game().tables.table_item[num].name), centred(font_maker_ext_kov, black));
     }
-    if (item_num > 1) screen.text({x + 5, y + 6}, "*" + std::to_string(item_num), label(font_maker_ext_kov, black));
-    if (item_lv > 0) screen.text({x, y + 11}, "+" + std::to_string(item_lv), centred(font_maker_ext_kov, black));
+    if (item_num > 1) draw_tag(screen, {x + 8, y + 6.5}, "*" + std::to_string(item_num), align::right);
+    if (item_lv > 0) draw_tag(screen, {x, y + 7.5}, "+" + std::to_string(item_lv), align::centre);
 }
 
 double get_item::page() const {
