@@ -44,8 +44,13 @@ void point_text::draw(canvas& screen) const {
     const palette& colours = palettes[static_cast<std::size_t>(form)];
     auto style = centred(font_spr_base, of_pet ? colours.on_pet : colours.on_monster);
     style.alpha = std::min(alp_, 1.0);
-    if (form == point_form::critical) screen.sprite(sprite, position(), {.alpha = style.alpha});
-    screen.text(position(), to_text(points), style);
+    const auto digits = to_text(points);
+    if (form == point_form::critical) {
+        // No larger than its number needs, so that a run of critical hits doesn't hide the fighters.
+        const point mark{screen.text_width(digits, style.font) + 12, 15};
+        screen.sprite(sprite, position(), {.scale = {mark.x / size().x, mark.y / size().y}, .alpha = style.alpha});
+    }
+    screen.text(position(), digits, style);
 }
 
 void create_point_text(unit& over, point_form form, double points) {
