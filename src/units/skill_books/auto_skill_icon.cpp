@@ -6,7 +6,7 @@
 namespace dornwick {
 
 auto_skill_icon::auto_skill_icon() {
-    depth = -900;
+    depth = -860;
     switch_to(false);
 }
 
