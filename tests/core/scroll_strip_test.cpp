@@ -46,9 +46,11 @@ TEST(scroll_strip, a_fling_starts_at_twice_the_average_speed_and_any_press_stops
 
 TEST(scroll_strip, a_short_tap_reports_the_cell_under_the_release) {
     village_stage play;
-    auto& strip = lay_strip(play, 12);
+    auto& strip = lay_strip(play, 5);
     play.drag({40, 30}, {38, 30});
     EXPECT_FALSE(strip.take_tapped_cell());
+
+    strip.show(spr::costume_icons, 12);
     play.drag({145, 30}, {100, 30}).tap({100, 30});
     EXPECT_EQ(strip.take_tapped_cell(), 4);
     play.drag({103, 30}, {100, 30});
