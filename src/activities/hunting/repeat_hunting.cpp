@@ -18,8 +18,7 @@ void fill_in(std::string& text, whole number) {
     if (place != std::string::npos) text.replace(place, placeholder.size(), std::to_string(number));
 }
 
-} // namespace
-
+// The gold for one run before any discount; only the elements have a price.
 std::optional<whole> repeat_cost(species_type monsters, int stage_number) {
     const int stages_before = stage_number - 1;
     if (is_basic_element(monsters)) return whole{1} << stages_before;
@@ -31,6 +30,8 @@ std::optional<whole> repeat_cost(species_type monsters, int stage_number) {
     default: return std::nullopt;
     }
 }
+
+} // namespace
 
 hunting_repeat_icon::hunting_repeat_icon() {
     sprite = spr::hunting_repeat_icon;

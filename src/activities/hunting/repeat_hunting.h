@@ -4,11 +4,7 @@
 #include "activities/hunting/rematch.h"
 #include "core/message.h"
 
-#include <optional>
-
 namespace dornwick {
-
-enum class species_type : std::uint8_t;
 
 class hunting_repeat_icon final : public actor {
 public:
@@ -35,9 +31,6 @@ private:
     rematch rematch_{this, &hunting_repeat_icon::bring_monsters, 300};
     alarm tick_{this, &hunting_repeat_icon::tick};
 };
-
-// The gold for one run before any discount; only the elements have a price.
-std::optional<whole> repeat_cost(species_type monsters, int stage_number);
 
 void switch_repeat_hunting(game& game);
 
