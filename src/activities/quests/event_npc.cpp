@@ -1,0 +1,48 @@
+#include "activities/quests/event_npc.h"
+
+#include "core/game.h"
+#include "items/drop_item.h"
+#include "items/get_item.h"
+
+namespace dornwick {
+
+namespace {
+
+constexpr whole coins_per_gift = 50;
+constexpr point npc_event1_place{190, floor_y - 15};
+constexpr point npc_event2_place{250, floor_y - 15};
+
+} // namespace
+
+event_npc::event_npc(spr picture) {
+    sprite = picture;
+    image_speed = 0.07;
+    depth = -800;
+}
+
+void event_npc::on_tap() {
+    if (game().popup_open()) return;
+    game().play(sound::click);
+    game().m_s(message::event_gift, game().texts.topic(offers_gift() ? "event_npc2" : "event_npc1"));
+}
+
+bool npc_event1::offers_gift() const {
+    const get_item* coins = find_item(game(), item::event_coin);
+    return coins && coins->item_num >= coins_per_gift;
+}
+
+void create_event_npcs(game& game) {
+    game.create<npc_event1>(npc_event1_place);
+    game.create<npc_event2>(npc_event2_place);
+}
+
+void exchange_event_coins(game& game) {
+    get_item* coins = find_item(game, item::event_coin);
+    if (!coins) return;
+    if (coins->item_num < coins_per_gift) return game.play(sound::click);
+    coins->take(coins_per_gift);
+    create_pos_item(game, {item::gift_box}, npc_event1_place - point{0, 15});
+    game.play(sound::quest_completion);
+}
+
+} // namespace dornwick
