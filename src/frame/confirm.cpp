@@ -3,6 +3,9 @@
 #include "activities/hunting/boss_hunt.h"
 #include "activities/hunting/icon_row.h"
 #include "activities/hunting/repeat_hunting.h"
+#include "activities/quests/event_npc.h"
+#include "activities/quests/quest_giver.h"
+#include "activities/village/status_bar.h"
 #include "activities/zones/zone_dresser.h"
 #include "core/game.h"
 #include "items/item_wastebasket.h"
@@ -64,6 +67,11 @@ void confirm(game& game, message id) {
         return switch_repeat_hunting(game);
 
         // The village
+    case message::party_size: return expand_party(game);
+    case message::capacity: return expand_storage(game);
+    case message::quest: return confirm_quest(game);
+    case message::event_gift:
+        return exchange_event_coins(game);
 
         // Online
 

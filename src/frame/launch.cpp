@@ -1,6 +1,7 @@
 #include "frame/launch.h"
 
 #include "activities/hunting/portal_tst.h"
+#include "activities/village/crop.h"
 #include "frame/confirm.h"
 #include "frame/room_set_ups.h"
 #include "persistence/save.h"
@@ -18,7 +19,7 @@ constexpr seams whole_game{
 
     .save_at_once = save_at_once,
 
-    .plant_crop = [](game&, int) { return false; },
+    .plant_crop = plant_crop,
 
     .dress_shop_page = [](game&, int) {},
 

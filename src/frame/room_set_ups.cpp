@@ -3,7 +3,9 @@
 #include "activities/hunting/basic_hunt.h"
 #include "activities/hunting/boss_hunt.h"
 #include "activities/hunting/waiting_rooms.h"
+#include "activities/quests/quest_giver.h"
 #include "activities/village/reward.h"
+#include "activities/village/status_bar.h"
 #include "core/controller.h"
 #include "core/game.h"
 #include "core/item_info.h"
@@ -32,7 +34,7 @@ void set_up_title(game& game) {
 void set_up_village(game& game) {
     // TODO room_fade_village
 
-    // TODO npc_quest1
+    create_quest_giver(game);
 
     game.create_unless_exists<save>();
 
@@ -73,7 +75,7 @@ void set_up_village(game& game) {
 
     game.create<mix_lock>({154, 31});
 
-    // TODO village_integration_icon
+    game.create<village_integration_icon>();
 
     // TODO real_time_info
 }

@@ -6,6 +6,7 @@
 #include "activities/hunting/boss_hunt.h"
 #include "activities/hunting/icon_row.h"
 #include "activities/hunting/tile_strip.h"
+#include "activities/quests/event_npc.h"
 #include "activities/zones/mine.h"
 #include "activities/zones/training.h"
 #include "core/controller.h"
@@ -48,9 +49,7 @@ void portal_system_normal::on_room_start() {
 
 void portal_system_normal::furnish() {
     switch (add_name) {
-    case zone::event:
-        // TODO village: npc_event1, npc_event2
-        break;
+    case zone::event: create_event_npcs(game()); break;
     case zone::shop: game().create<next>({160, 150}); break;
     case zone::soul_shop: shelve_souls(game()); break;
     case zone::costumes: game().create<costume_system>({160, 50}); break;
