@@ -10,6 +10,7 @@ namespace dornwick {
 
 namespace {
 
+constexpr colour label_red{255, 120, 120}; // a pure red drowns in the font's dark outline
 constexpr std::array<int, element_count> gold_per_level_by_element{1, 1, 1, 1, 2, 3, 4, 5};
 
 } // namespace
@@ -56,7 +57,7 @@ void unit_mob::on_step() {
 
 void unit_mob::draw(canvas& screen) const {
     draw_body(screen);
-    draw_gauge(screen, bar::monster, "lv" + std::to_string(unit_lv), red);
+    draw_gauge(screen, bar::monster, "lv" + std::to_string(unit_lv), label_red);
 }
 
 } // namespace dornwick
