@@ -43,7 +43,9 @@ TEST(mixing, a_pair_becomes_one_pet_of_the_next_species_wherever_the_player_has_
     play.step(78);
     play.turn_to(page::eggs);
     EXPECT_EQ(play.count<unit_pet>(), 0);
+    EXPECT_FALSE(play.disk.exists("kov_obj_unit_pet.ini"));
     play.step();
+    EXPECT_TRUE(play.disk.exists("kov_obj_unit_pet.ini"));
     EXPECT_EQ(play.the<unit_pet>().record(), promised);
     EXPECT_EQ(play.the<unit_pet>().x, page::eggs + 160);
     EXPECT_EQ(play.count<mix_effect_move>(), 0);
