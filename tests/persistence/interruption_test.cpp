@@ -27,9 +27,9 @@ protected:
     }
 
     folder_state state_of(std::string_view folder) {
-        folder_state files;
-        for (const auto& file : save_set{{disk, folder}}.copy()) files.push_back(file.bytes);
-        files.push_back(guarded_folder{disk, folder}.read("kov_obj_ore.ini"));
+        const guarded_folder found{disk, folder};
+        folder_state files{found.read("kov_obj_ore.ini")};
+        for (const auto name : save_files) files.push_back(found.read(name));
         return files;
     }
 
