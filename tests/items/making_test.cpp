@@ -2,6 +2,7 @@
 
 #include "items/get_item.h"
 #include "items/making/recipes.h"
+#include "persistence/saved_game.h"
 #include "support/shopping.h"
 
 namespace dornwick {
@@ -41,16 +42,17 @@ struct bench_stage : shop_stage {
 
 } // namespace
 
-TEST(making, takes_the_materials_of_every_craft_and_drops_one_stack) {
+TEST(making, takes_the_materials_of_every_craft_drops_one_stack_and_saves) {
     bench_stage play{12, 4};
     play.tap_card(1);
     EXPECT_EQ(play.asking(), message::make_item);
     EXPECT_EQ(play.game().asked.ims2, "wood 12/12개#nails 5/4개#");
-    play.ok();
+    EXPECT_EQ(play.ok().count<drop_item>(), 1);
+
+    reload(play);
     EXPECT_EQ(find_item(play.game(), wood), nullptr);
     EXPECT_EQ(play.held(nails), 1);
     EXPECT_EQ(play.held(item::leather), 4);
-    EXPECT_EQ(play.count<drop_item>(), 1);
 }
 
 TEST(making, one_short_only_shows_the_list_and_an_empty_cell_nothing) {
