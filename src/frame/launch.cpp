@@ -23,6 +23,7 @@ constexpr seams whole_game{
 
     .dress_shop_page = [](game&, int) {},
 
+    // TODO frame: also a debug unless one exists, and fps_lock of time
     .open_test_tools = [](game& game) { game.create_unless_exists<portal_tst>(); },
 };
 
