@@ -23,7 +23,10 @@ protected:
 
 class room_fade final : public curtain {
 public:
-    explicit room_fade(room_id target) : goto_room_(target) { persistent = true; }
+    explicit room_fade(room_id target) : goto_room_(target) {
+        persistent = true;
+        --depth; // also above a curtain that the new room brings
+    }
 
     void on_step() override;
 

@@ -8,6 +8,11 @@
 #include "activities/village/status_bar.h"
 #include "activities/zones/zone_dresser.h"
 #include "core/game.h"
+#include "frame/settings/drop_down.h"
+#include "frame/system.h"
+#include "frame/title/start_buttons.h"
+#include "frame/title/title.h"
+#include "frame/top_bar/widgets.h"
 #include "items/item_wastebasket.h"
 #include "items/making/item_mix_system.h"
 #include "items/shop/goods.h"
@@ -22,6 +27,13 @@ namespace dornwick {
 void confirm(game& game, message id) {
     switch (id) {
     // The frame
+    case message::quit: return game.first<system>()->run_later(system::errand::quit);
+    case message::board: return visit_board(game);
+    case message::board_events: return game.first<system>()->run_later(system::errand::board_events);
+    case message::new_game: return start_new_game(game);
+    case message::load_backup: return game.first<title>()->load_chosen_backup();
+    case message::constraint: return show_constraint(game);
+    case message::review: game.play(sound::reset); return game.open_page(game.settings.store_page);
     case message::notice: return game.play(sound::click);
 
     // Pets

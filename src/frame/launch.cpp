@@ -1,9 +1,9 @@
 #include "frame/launch.h"
 
-#include "activities/hunting/portal_tst.h"
 #include "activities/village/crop.h"
 #include "frame/confirm.h"
 #include "frame/room_set_ups.h"
+#include "frame/test_tools.h"
 #include "persistence/save.h"
 
 namespace dornwick {
@@ -23,8 +23,7 @@ constexpr seams whole_game{
 
     .dress_shop_page = [](game&, int) {},
 
-    // TODO frame: also a debug unless one exists, and fps_lock of time
-    .open_test_tools = [](game& game) { game.create_unless_exists<portal_tst>(); },
+    .open_test_tools = open_test_tools,
 };
 
 } // namespace

@@ -6,16 +6,27 @@
 #include "activities/quests/quest_giver.h"
 #include "activities/village/reward.h"
 #include "activities/village/status_bar.h"
-#include "core/controller.h"
 #include "core/game.h"
 #include "core/item_info.h"
 #include "core/scenery.h"
+#include "frame/background_opacity.h"
+#include "frame/logo_fades.h"
+#include "frame/settings/drop_down.h"
+#include "frame/settings/game_end_icon.h"
+#include "frame/settings/sound_ctrl.h"
+#include "frame/system.h"
+#include "frame/title/language_setting.h"
+#include "frame/title/start_buttons.h"
+#include "frame/title/title.h"
+#include "frame/top_bar/meat_counter.h"
+#include "frame/top_bar/real_time_info.h"
+#include "frame/top_bar/widgets.h"
 #include "items/item_areas.h"
 #include "items/item_room_change.h"
 #include "items/item_wastebasket.h"
+#include "persistence/load.h"
 #include "persistence/save.h"
 #include "persistence/save_button.h"
-#include "text/language.h"
 #include "units/graves/risen.h"
 #include "units/mixing/mixing.h"
 #include "units/storage/friend_item.h"
@@ -26,13 +37,20 @@ namespace dornwick {
 namespace {
 
 void set_up_title(game& game) {
-    game.create<controller>();
-    use_language(game, korean);
+    finish_interrupted_saves(game);
+    game.create<room_fade_title>();
+    game.create<room_resource>({0, 0}, spr::back_title, 0, 2);
+    game.create<room_resource>({320, 360}, spr::floor_normal, static_cast<int>(zone::training), 2);
+    game.create<system>();
+    game.create<game_start>();
+    game.create<start_village_open>();
+    game.create<title>({320, 70});
+    game.create<language_setting>({50, 30});
     // TODO web_system
 }
 
 void set_up_village(game& game) {
-    // TODO room_fade_village
+    game.create<room_fade_village>();
 
     create_quest_giver(game);
 
@@ -40,11 +58,12 @@ void set_up_village(game& game) {
 
     game.create<item_info>();
 
-    // TODO sound_ctrl, time
+    game.create_unless_exists<sound_ctrl>();
+    game.create_unless_exists<time>();
 
     // TODO blacklist, web_save_system
 
-    // TODO the five widgets
+    game.create_unless_exists<top_bar>();
 
     game.create<risen>();
 
@@ -55,17 +74,17 @@ void set_up_village(game& game) {
     game.create<friend_item>();
     game.create<soul_steal>();
 
-    // TODO background_opacity
+    game.create<background_opacity>();
     game.create<icon_cover>();
     game.create<room_resource>({0, 0}, spr::back_village);
     game.create<room_resource>({0, 180}, spr::back_village);
     game.create<room_resource>({640, 180}, spr::floor_village);
 
-    // TODO set_up
+    game.create<set_up>({9, 31});
 
     game.create<save_button>({32, 31});
 
-    // TODO game_end_icon
+    game.create<game_end_icon>({50, 31});
 
     // TODO ranking_icon, attendance_book
 
@@ -77,7 +96,7 @@ void set_up_village(game& game) {
 
     game.create<village_integration_icon>();
 
-    // TODO real_time_info
+    game.create_unless_exists<real_time_info>();
 }
 
 constexpr point selector_place{290, 50};
