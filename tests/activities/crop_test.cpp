@@ -2,6 +2,7 @@
 
 #include "items/drop_item.h"
 #include "items/get_item.h"
+#include "persistence/load.h"
 #include "support/stage.h"
 
 namespace dornwick {
@@ -37,6 +38,21 @@ TEST(crops, the_field_holds_two_and_only_a_ripe_one_is_harvested) {
     play.step(frames_per_second).double_tap(crop);
     EXPECT_EQ(play.count<crop1>(), 1);
     EXPECT_EQ(play.count<drop_item>(), 1);
+}
+
+TEST(crops, a_harvest_is_saved_in_place_of_its_crop) {
+    village_stage play;
+    const auto& crop = play.game().create<crop1>({}, 4, 0);
+    play.step().double_tap(crop);
+    const auto wealth = [&] {
+        const auto* stack = play.game().first<get_item>();
+        return std::array{play.state().gold, play.state().cash, play.state().boss_replay_number,
+                          stack ? stack->item_num : 0};
+    };
+    const auto harvested = wealth();
+    continue_saved_game(play.relaunch().game());
+    EXPECT_EQ(play.count<crop1>(), 0);
+    EXPECT_EQ(wealth(), harvested);
 }
 
 TEST(crops, each_kind_has_its_own_harvests) {

@@ -4,6 +4,7 @@
 #include "activities/zones/zone_dresser.h"
 #include "items/get_item.h"
 #include "items/item_wastebasket.h"
+#include "persistence/load.h"
 #include "support/stage.h"
 #include "text/language.h"
 #include "units/experience.h"
@@ -91,6 +92,15 @@ TEST(quests, the_experience_is_shared_unrounded_and_a_grown_pet_loses_its_share)
     claim(play, 7);
     EXPECT_NEAR(lifetime_experience(young.record()), 500.0 / 3, tolerance);
     EXPECT_EQ(grown.unit_exp, 0);
+}
+
+TEST(quests, a_quit_right_after_a_claim_loses_none_of_its_goods) {
+    village_stage play;
+    claim(play, 20).relaunch();
+    continue_saved_game(play.game());
+    EXPECT_EQ(play.state().quest_check, 21);
+    EXPECT_EQ(play.state().gold, 10000);
+    EXPECT_EQ(held(play, item::strengthen_stone), 50);
 }
 
 TEST(quests, a_step_outside_the_chain_leads_back_into_it) {
