@@ -206,10 +206,18 @@ void quest_player::work_on_upgrade() {
         return hand_.drag(stones->position(), drop_place());
     }
     const auto* panel = game_.first<item_upgrade_system>();
-    if (!panel) return hand_.double_tap(piece->position());
+    if (!panel) return open_upgrade(*piece, *stones);
     if (!panel->upgrade_item) return hand_.drag(piece->position(), panel->position() + piece_slot);
     if (!panel->upgrade_material) return hand_.drag(stones->position(), panel->position() + material_slot);
     hand_.tap(panel->position() + start_button);
+}
+
+// The panel opens over the right half of the box and would hide what lies there.
+void quest_player::open_upgrade(const get_item& piece, const get_item& stones) {
+    constexpr double clear_of_panel = page::items + 140;
+    if (piece.x > clear_of_panel) return hand_.drag(piece.position(), {page::items + 40, piece.y});
+    if (stones.x > clear_of_panel) return hand_.drag(stones.position(), {page::items + 90, stones.y});
+    hand_.double_tap(piece.position());
 }
 
 void quest_player::leave_upgrade() {

@@ -8,6 +8,7 @@
 
 namespace dornwick {
 
+class get_item;
 class quest_press_icon;
 
 // Remembers nothing, so it can take a game over at any moment from the title on.
@@ -30,9 +31,10 @@ private:
     void clear_way_out();
     void work_on_mix();
     void work_on_upgrade();
+    void open_upgrade(const get_item& piece, const get_item& stones);
+    void leave_upgrade();
     bool needs_hunt() const;
     bool short_of_mix_eggs() const;
-    void leave_upgrade();
 
     template <class T>
     const T& the() const;
