@@ -1,0 +1,125 @@
+#include "assets/names.h"
+#include "host/drawing/hidden_screen.h"
+#include "scratch_folder.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr rect view{0, 0, 320, 180}; // four pixels of the screen to one of the view
+constexpr spr swatch = spr::font_base; // 8 by 8, with its origin at the top left
+constexpr bitmap::pixel solid{255, 255, 255, 255};
+
+class drawing : public testing::Test {
+protected:
+    static shipped_files only_a_typeface(const std::filesystem::path& root) {
+        create_directory(root / "art");
+        create_symlink(shipped_files{}.typeface(), root / "typeface.ttf");
+        return shipped_files{root};
+    }
+
+    // The swatch's picture, at eight texels to a view pixel: white wherever the test holds, within its box.
+    void paint(const std::function<bool(int x, int y)>& inked) const {
+        const bitmap picture{96, 96};
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) picture.at(16 + x, 16 + y) = inked(x, y) ? solid : bitmap::pixel{};
+        }
+        IMG_SavePNG(picture.surface(), files.picture(swatch, 0).c_str());
+    }
+
+    // The least and the most red within an area of the screen.
+    std::pair<int, int> red_range(const SDL_Rect& area) {
+        const bitmap shown = screen.pixels();
+        int least = 255, most = 0;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            for (int x = area.x; x < area.x + area.w; ++x) {
+                least = std::min<int>(least, shown.at(x, y).r);
+                most = std::max<int>(most, shown.at(x, y).r);
+            }
+        }
+        return {least, most};
+    }
+
+    scratch_folder folder;
+    shipped_files files = only_a_typeface(folder.path);
+    hidden_screen screen{files};
+    canvas page{screen.surface(), view};
+};
+
+TEST_F(drawing, leaves_no_dark_fringe_on_a_light_ground) {
+    paint([](int x, int y) { return x + y > 20 && x < 50; });
+    page.fill(view, white);
+    for (double x = 10.1; const double scale : {0.3, 1.0, 3.7}) {
+        page.sprite(swatch, {x += 30, 50.3}, {.scale = {scale, scale}, .angle = 20});
+    }
+    EXPECT_GE(red_range({0, 0, 1280, 720}).first, 253);
+}
+
+TEST_F(drawing, shrinks_fine_detail_to_an_even_shade_wherever_it_stands) {
+    paint([](int x, int /*y*/) { return x % 2 == 0; });
+    page.sprite(swatch, {10, 10}, {.scale = {0.5, 0.5}});
+    page.sprite(swatch, {10.06, 13}, {.scale = {0.45, 0.45}});
+    for (const SDL_Rect inside : {SDL_Rect{43, 42, 9, 8}, SDL_Rect{43, 58, 9, 6}}) {
+        const auto [least, most] = red_range(inside);
+        EXPECT_GT(least, 120);
+        EXPECT_LT(most, 136);
+    }
+}
+
+TEST_F(drawing, places_between_pixels_tints_by_corner_and_measures_ink_in_fractions) {
+    paint([](int x, int /*y*/) { return x >= 2 && x < 28; });
+    EXPECT_EQ(screen.surface().ink(swatch, 0), (rect{0.25, 0, 3.5, 8}));
+    page.sprite(swatch, {10.125, 10});
+    page.sprite(swatch, {20, 10}, {.tint = {white, black}});
+    const bitmap shown = screen.pixels();
+    EXPECT_NEAR(shown.at(41, 50).r, 128, 4);
+    EXPECT_EQ(shown.at(42, 50).r, 255);
+    EXPECT_NEAR(shown.at(86, 48).r, 187, 4);
+    EXPECT_NEAR(shown.at(86, 64).r, 60, 4);
+}
+
+TEST_F(drawing, rounds_corners_with_a_soft_edge) {
+    page.fill({10, 10, 50, 30}, white, 0.5, 5);
+    const bitmap shown = screen.pixels();
+    EXPECT_EQ(shown.at(42, 42).r, 0);
+    EXPECT_NEAR(shown.at(46, 45).r, 64, 50);
+    const auto [least, most] = red_range({60, 41, 120, 78}); // no triangle covers another's pixel or misses one
+    EXPECT_EQ(least, most);
+    EXPECT_NEAR(most, 128, 1);
+}
+
+TEST_F(drawing, keeps_text_within_its_measured_width_and_its_line) {
+    const int width = static_cast<int>(page.text_width("돈윅 Quijk") * 4);
+    page.text({10, 10}, "돈윅 Quijk", {});
+    EXPECT_EQ(red_range({40, 40, 12, 56}).second, 255);
+    EXPECT_EQ(red_range({28 + width, 40, 12, 56}).second, 255);
+    page.fill({10, 10, 11 + width / 4.0, 10 + typeface_line}, black);
+    EXPECT_EQ(red_range({0, 0, 1280, 720}).second, 0);
+}
+
+TEST(texture_cache, lets_the_oldest_go_but_never_what_is_on_screen) {
+    texture_cache cache;
+    std::string made;
+    for (const std::string_view shown : {"a", "b", "a", "c", "a", "b", "abc", "abc"}) {
+        cache.begin_frame(200);
+        for (const char picture : shown) {
+            cache.get({.picture = "", .number = picture}, [&] {
+                made += picture;
+                return texture{nullptr, {}, 100};
+            });
+        }
+    }
+    EXPECT_EQ(made, "abcbc");
+}
+
+TEST(letterbox, centres_the_view_between_black_bars) {
+    EXPECT_EQ(letterbox({1000, 1000}, {320, 180}), (rect{0, 218, 1000, 781}));
+    EXPECT_EQ(letterbox({2000, 720}, {640, 360}), (rect{360, 0, 1640, 720}));
+}
+
+} // namespace
+} // namespace host
