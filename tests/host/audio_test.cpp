@@ -13,7 +13,6 @@ protected:
     speakers() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         audio.emplace(shipped_files{});
-        Mix_PauseAudio(1); // so that nothing ends by itself
     }
 
     std::optional<sdl_audio> audio;
@@ -42,8 +41,8 @@ TEST_F(speakers, keep_a_gain_for_each_track_and_fade_it) {
 }
 
 TEST_F(speakers, make_room_for_a_new_effect_in_a_din) {
-    for (int i = 0; i < 100; ++i) audio->play(sound::coin);
-    audio->play(sound::lv_up);
+    for (int i = 0; i < 100; ++i) audio->loop(sound::coin);
+    audio->loop(sound::lv_up);
     EXPECT_TRUE(audio->playing(sound::lv_up));
 }
 
