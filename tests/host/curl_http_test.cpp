@@ -21,8 +21,10 @@ protected:
                                  " -out " + certificate + " 2>/dev/null";
         ASSERT_EQ(std::system(make.c_str()), 0);
         server.emplace(certificate.c_str(), key.c_str());
-        server->Post("/echo", [](const auto& request, auto& answer) { answer.set_content(request.body, "text/plain"); });
-        server->Get("/flood", [](const auto&, auto& answer) { answer.set_content(std::string(2000, 'x'), "text/plain"); });
+        server->Post("/echo",
+                     [](const auto& request, auto& answer) { answer.set_content(request.body, "text/plain"); });
+        server->Get("/flood",
+                    [](const auto&, auto& answer) { answer.set_content(std::string(2000, 'x'), "text/plain"); });
         server->Get("/silence", [over = test_over.get_future().share()](const auto&, auto&) { over.wait(); });
         port = std::to_string(server->bind_to_any_port("127.0.0.1"));
         listening = std::async(std::launch::async, [this] { server->listen_after_bind(); });

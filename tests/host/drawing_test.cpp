@@ -10,7 +10,7 @@ namespace {
 
 using namespace engine;
 
-constexpr rect view{0, 0, 320, 180}; // four pixels of the screen to one of the view
+constexpr rect view{0, 0, 320, 180};   // four pixels of the screen to one of the view
 constexpr spr swatch = spr::font_base; // 8 by 8, with its origin at the top left
 constexpr bitmap::pixel solid{255, 255, 255, 255};
 

@@ -26,7 +26,7 @@ protected:
     }
     std::optional<std::string> tap(point at) { return box.step({.pointer = at, .first = {.pressed = true}}); }
 
-    started video{SDL_VideoInit("dummy") == 0, SDL_VideoQuit, "no video"};
+    started video{SDL_VideoInit("offscreen") == 0, SDL_VideoQuit, "no video"};
     prompt_box box{"?", 0};
 };
 

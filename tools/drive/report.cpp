@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/popup.h"
 #include "items/shop/goods.h"
+#include "persistence/contents.h"
 #include "units/attacks/parent_attack.h"
 #include "units/souls/soul.h"
 #include "units/souls/soul_shop.h"
@@ -44,6 +45,15 @@ json number(double value) {
     return static_cast<double>(nearest) == value ? json(nearest) : json(value);
 }
 
+json describe(const saved_fields& fields) {
+    json told = json::object();
+    for (const auto& [key, value] : fields) {
+        const auto* real = std::get_if<double>(&value);
+        told[key] = real ? number(*real) : json(std::get<std::string>(value));
+    }
+    return told;
+}
+
 json describe_unit(const unit& fighter) {
     const stat_set& total = fighter.total;
     return {{"num", fighter.num},
@@ -61,10 +71,12 @@ json describe_unit(const unit& fighter) {
 json describe(const instance& each) {
     const rect box = each.box();
     json told = {{"type", each.type_name()},
-            {"id", each.id()},
-            {"x", number(each.x)},
-            {"y", number(each.y)},
-            {"box", {number(box.left), number(box.top), number(box.right), number(box.bottom)}}};
+                 {"id", each.id()},
+                 {"x", number(each.x)},
+                 {"y", number(each.y)},
+                 {"box", {number(box.left), number(box.top), number(box.right), number(box.bottom)}}};
+    const json saved = describe(saved_fields_of(each));
+    for (const auto& [key, value] : saved.items()) told.emplace(key, json(value)); // its place is where it stands now
     if (const auto* fighter = dynamic_cast<const unit*>(&each)) told.update(describe_unit(*fighter));
     return told;
 }
@@ -83,7 +95,7 @@ json report_state(const game& played) {
             {"ims2", played.asked.ims2},
             {"ims_ok", played.asked.ims_ok},
             {"ims_no", played.asked.ims_no},
-            {"vars", json::object()}};
+            {"vars", describe(variables_in_memory(played.state))}};
 }
 
 json report_instances(const game& played, std::string_view type) {

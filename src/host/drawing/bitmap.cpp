@@ -9,7 +9,7 @@ namespace host {
 
 namespace {
 
-constexpr auto format = SDL_PIXELFORMAT_RGBA32;
+constexpr auto format = SDL_PIXELFORMAT_BGRA32;
 
 // Each colour counts as much as it shows.
 bitmap::pixel blend(const std::array<bitmap::pixel, 4>& block) {
@@ -17,7 +17,7 @@ bitmap::pixel blend(const std::array<bitmap::pixel, 4>& block) {
     for (const auto& each : block) r += each.r * each.a, g += each.g * each.a, b += each.b * each.a, a += each.a;
     if (a == 0) return {};
     const auto share = [](int sum, int weight) { return static_cast<std::uint8_t>((sum + weight / 2) / weight); };
-    return {share(r, a), share(g, a), share(b, a), share(a, 4)};
+    return {share(b, a), share(g, a), share(r, a), share(a, 4)};
 }
 
 } // namespace
@@ -68,7 +68,7 @@ bitmap bitmap::halved() const {
 
 void bitmap::bleed() {
     const auto spread = [](const pixel& from, pixel& to) {
-        if (from.a != 0 && to.a == 0) to = {from.r, from.g, from.b, 0};
+        if (from.a != 0 && to.a == 0) to = {from.b, from.g, from.r, 0};
     };
     for (int y = 0; y < height(); ++y) {
         pixel* row = &at(0, y);

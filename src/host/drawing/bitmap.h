@@ -13,7 +13,7 @@ class bitmap {
 public:
     // The colour is not multiplied by the alpha, because not every renderer can blend one that is.
     struct pixel {
-        std::uint8_t r, g, b, a;
+        std::uint8_t b, g, r, a;
     };
 
     // All transparent.

@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-constexpr double screens_of_textures = 9; // the budget for textures grows with the window, as they do
-constexpr double least_texture_budget = 32 << 20;
+constexpr double screens_of_textures = 6; // the budget for textures grows with the window, as they do
+constexpr double least_texture_budget = 22 << 20;
 constexpr double baseline = 11.3; // below the top of a line; it puts Hangul in the line's middle
 constexpr int glyph_detail = 2;   // texels to a pixel, so that a glyph stays sharp between two pixels
 constexpr int largest_glyph = 512;
@@ -51,11 +51,11 @@ SDL_Color colour_at(const tint& paint, point share, double alpha) {
 }
 
 // The detail that a picture is kept at, as a power of two of texels to a view pixel. Sampling shimmers beyond two
-// texels to a screen pixel. Small pictures get up to two, which keeps them crisp in motion; large ones get about one.
+// texels to a screen pixel. Creatures and small pictures get up to two, to stay crisp in motion; others about one.
 int detail_for(spr sprite, double zoom) {
-    constexpr double small = 56;
-    const point size = info(sprite).size;
-    const double most_texels = size.x * size.y <= small * small ? 2.2 : 1.6;
+    constexpr double small = 24;
+    const auto& shape = info(sprite);
+    const double most_texels = shape.gait != gait::none || shape.size.x * shape.size.y <= small * small ? 2.2 : 1.6;
     return static_cast<int>(std::clamp(std::log2(zoom * most_texels), 0.0, 3.0));
 }
 

@@ -13,9 +13,11 @@ using namespace dornwick;
 namespace {
 
 constexpr colour plum{51, 32, 58};
-constexpr colour cream{255, 240, 214};
-constexpr rect panel{50, 10, 270, 98};
-constexpr point button_size{64, 16};
+constexpr colour violet{71, 44, 85};
+constexpr colour trim{255, 226, 174};
+constexpr colour cream{255, 248, 235};
+constexpr rect panel{52, 12, 268, 95};
+constexpr point button_size{62, 16};
 constexpr double text_scale = 0.625;
 constexpr int blink_frames = 16;
 constexpr std::size_t most_bytes = 256;
@@ -27,9 +29,9 @@ struct button {
 };
 
 constexpr auto buttons = std::to_array<button>({
-    {prompt_box::ok_button, {155, 224, 106}, "확인", "OK"},
-    {prompt_box::paste_button, cream, "붙여넣기", "Paste"},
-    {prompt_box::cancel_button, {255, 150, 140}, "취소", "Cancel"},
+    {prompt_box::ok_button, {58, 140, 104}, "확인", "OK"},
+    {prompt_box::paste_button, {107, 67, 128}, "붙여넣기", "Paste"},
+    {prompt_box::cancel_button, {172, 70, 96}, "취소", "Cancel"},
 });
 
 double width_of(std::string_view text, surface& target) {
@@ -102,17 +104,17 @@ void prompt_box::draw(surface& target) const {
     const rect view = rect::at({}, screen_size);
     canvas screen{target, view};
     screen.fill(view, black, 0.6);
-    screen.fill(panel.grown(1), cream, 1, 8);
-    screen.fill(panel, plum, 1, 7);
+    screen.fill(panel.grown(1.2), trim, 1, 8.2);
+    screen.fill(panel, violet, 1, 7);
     screen.text({view.centre().x, (panel.top + field.top) / 2 + 1},
                 screen.text_auto_Line_down(question_, field.width() / text_scale), centred(font2, cream, text_scale));
-    screen.fill(field, white, 1, 3);
+    screen.fill(field, cream, 1, 3);
     draw_line(target);
     for (const auto& each : buttons) {
         const rect face = rect::around(each.at, button_size);
-        screen.fill(face.moved({0, 1.5}), each.paint, 0.55, 5);
-        screen.fill(face, each.paint, 1, 5);
-        screen.text(each.at, english_ ? each.english : each.korean, centred(font2, plum, text_scale));
+        screen.fill(face, cream, 0.55, 7);
+        screen.fill(face.grown(-0.75), each.paint, 1, 6.25);
+        screen.text(each.at, english_ ? each.english : each.korean, centred(font2, cream, text_scale));
     }
 }
 

@@ -10,10 +10,10 @@ namespace host {
 // Laid out in a view of 320 by 180, in its upper half, clear of an on-screen keyboard.
 class prompt_box {
 public:
-    static constexpr engine::rect field{62, 42, 258, 58};
-    static constexpr engine::point ok_button{88, 80};
-    static constexpr engine::point paste_button{160, 80};
-    static constexpr engine::point cancel_button{232, 80};
+    static constexpr engine::rect field{62, 44, 258, 60};
+    static constexpr engine::point ok_button{93, 77};
+    static constexpr engine::point paste_button{160, 77};
+    static constexpr engine::point cancel_button{227, 77};
 
     // `language` is the game's setting, for the labels of the buttons.
     prompt_box(std::string question, int language);
