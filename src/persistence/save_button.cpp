@@ -56,9 +56,9 @@ save_button::save_button() {
 void save_button::on_tap() {
     auto* saver = game().first<save>();
     if (game().popup_open() || lock_.running() || !saver) return;
-    image_index = pressed_frame;
     failed_ = !saver->full_save(save::old_files::remove) || !make_backups();
     if (failed_) return;
+    image_index = pressed_frame; // it shows a tick
     game().create<particle_emitter>(position(), firework(yellow)).depth = depth + 1;
     game().play(sound::risen);
 }
