@@ -18,6 +18,7 @@
 #include "items/shop/goods.h"
 #include "items/shop/keys.h"
 #include "items/shop/skill_book_shop.h"
+#include "persistence/online/ranking.h"
 #include "units/costumes/costume_system.h"
 #include "units/souls/soul_shop.h"
 #include "units/storage/soul_steal.h"
@@ -86,6 +87,7 @@ void confirm(game& game, message id) {
         return exchange_event_coins(game);
 
         // Online
+    case message::nickname: return confirm_nickname(game);
 
     default: return;
     }

@@ -4,6 +4,7 @@
 #include "frame/confirm.h"
 #include "frame/room_set_ups.h"
 #include "frame/test_tools.h"
+#include "persistence/online/shop_services.h"
 #include "persistence/save.h"
 
 namespace dornwick {
@@ -21,7 +22,7 @@ constexpr seams whole_game{
 
     .plant_crop = plant_crop,
 
-    .dress_shop_page = [](game&, int) {},
+    .dress_shop_page = dress_shop_page,
 
     .open_test_tools = open_test_tools,
 };

@@ -25,6 +25,13 @@
 #include "items/item_room_change.h"
 #include "items/item_wastebasket.h"
 #include "persistence/load.h"
+#include "persistence/online/attendance.h"
+#include "persistence/online/blacklist.h"
+#include "persistence/online/event_icon.h"
+#include "persistence/online/ranking.h"
+#include "persistence/online/version_up.h"
+#include "persistence/online/web_save_system.h"
+#include "persistence/online/web_system.h"
 #include "persistence/save.h"
 #include "persistence/save_button.h"
 #include "units/graves/risen.h"
@@ -46,7 +53,8 @@ void set_up_title(game& game) {
     game.create<start_village_open>();
     game.create<title>({320, 70});
     game.create<language_setting>({50, 30});
-    // TODO web_system
+    game.create<web_system>();
+    if (!game.settings.store_page.empty()) game.create<version_up>({442, 352});
 }
 
 void set_up_village(game& game) {
@@ -61,7 +69,8 @@ void set_up_village(game& game) {
     game.create_unless_exists<sound_ctrl>();
     game.create_unless_exists<time>();
 
-    // TODO blacklist, web_save_system
+    game.create<blacklist>();
+    game.create_unless_exists<web_save_system>();
 
     game.create_unless_exists<top_bar>();
 
@@ -86,11 +95,12 @@ void set_up_village(game& game) {
 
     game.create<game_end_icon>({50, 31});
 
-    // TODO ranking_icon, attendance_book
+    game.create<ranking_icon>({68, 31});
+    game.create<attendance_book>({84, 31});
 
     game.create<reward>({100, 31});
 
-    // TODO event_icon
+    game.create<event_icon>({124, 31});
 
     game.create<mix_lock>({154, 31});
 

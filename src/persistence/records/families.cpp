@@ -235,6 +235,17 @@ saved_fields saved_fields_of(const instance& any) {
     return fields;
 }
 
+saved_fields as_saved(family which, const saved_fields& record) {
+    saved_fields fields;
+    for_each_family([&](family each, auto saved) {
+        if (each != which) return;
+        const field_reader reader{record};
+        saved.fields(reader);
+        fields = written(saved);
+    });
+    return fields;
+}
+
 bool restore(game& game, family which, const saved_fields& record) {
     bool made = false;
     for_each_family([&](family each, auto saved) {
