@@ -1,0 +1,54 @@
+#include "server/service.h"
+
+#include <fmt/chrono.h>
+
+#include <ctime>
+
+namespace server {
+
+namespace {
+
+reply found(std::optional<std::string> text) {
+    return text ? reply{status::ok, std::move(*text)} : reply{status::not_found};
+}
+
+} // namespace
+
+service::service(const std::filesystem::path& home) : published_(home / "public"), uploads_(home / "uploads.db") {}
+
+reply service::answer(const request& asked) {
+    return std::visit([this](const auto& kind) { return serve(kind); }, asked);
+}
+
+reply service::serve(const refusal& asked) const {
+    return {asked.reason};
+}
+
+// In UTC wherever the server stands, so that the day turns at 09:00 in Korea.
+reply service::serve(const tell_time&) const {
+    return {status::ok, fmt::format("{:%Y%m%d%H%M%S}", fmt::gmtime(std::time(nullptr)))};
+}
+
+reply service::serve(const read_published& asked) const {
+    return found(published_.read(asked.path));
+}
+
+reply service::serve(const read_board&) {
+    return {status::ok, uploads_.board()};
+}
+
+reply service::serve(const write_board& asked) {
+    uploads_.store_board(asked.text);
+    return {};
+}
+
+reply service::serve(const read_category& asked) {
+    return found(uploads_.category(asked.key));
+}
+
+reply service::serve(const write_category& asked) {
+    uploads_.store_category(asked.key, asked.text);
+    return {};
+}
+
+} // namespace server

@@ -1,0 +1,92 @@
+#include "server/uploads.h"
+
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+// FULL syncs the log at every commit, so that not even a power cut takes back an acknowledged upload.
+// The timeout is for the operator's own sqlite3 shell.
+constexpr auto set_up = R"(
+    PRAGMA busy_timeout = 5000;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    CREATE TABLE IF NOT EXISTS categories (
+        code_id INTEGER NOT NULL,
+        number INTEGER NOT NULL,
+        text BLOB NOT NULL,
+        uploaded TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+        PRIMARY KEY (code_id, number));
+    CREATE TABLE IF NOT EXISTS board (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        text BLOB NOT NULL);
+)";
+
+int bind(sqlite3_stmt* prepared, int place, std::int64_t number) {
+    return sqlite3_bind_int64(prepared, place, number);
+}
+
+int bind(sqlite3_stmt* prepared, int place, std::string_view text) {
+    // A null pointer would be bound as NULL.
+    return sqlite3_bind_blob64(prepared, place, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC);
+}
+
+std::string first_column(sqlite3_stmt* row) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 0));
+    return {bytes, bytes + sqlite3_column_bytes(row, 0)};
+}
+
+} // namespace
+
+uploads::uploads(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    database_.reset(opened);
+    check(result);
+    check(sqlite3_exec(opened, set_up, nullptr, nullptr, nullptr));
+    read_category_ = prepare("SELECT text FROM categories WHERE code_id = ? AND number = ?");
+    write_category_ = prepare("REPLACE INTO categories (code_id, number, text) VALUES (?, ?, ?)");
+    read_board_ = prepare("SELECT text FROM board");
+    write_board_ = prepare("REPLACE INTO board (id, text) VALUES (1, ?)");
+}
+
+void uploads::check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    throw std::runtime_error{std::string{"the database of uploads: "} + sqlite3_errmsg(database_.get())};
+}
+
+uploads::statement uploads::prepare(const char* sql) const {
+    sqlite3_stmt* prepared = nullptr;
+    check(sqlite3_prepare_v2(database_.get(), sql, -1, &prepared, nullptr));
+    return statement{prepared};
+}
+
+std::optional<std::string> uploads::run(const statement& prepared, const auto&... values) {
+    const std::scoped_lock mine{turn_};
+    const owned<sqlite3_stmt, sqlite3_reset> running{prepared.get()};
+    [[maybe_unused]] int place = 0;
+    (check(bind(running.get(), ++place, values)), ...);
+    const int result = sqlite3_step(running.get());
+    check(result);
+    if (result != SQLITE_ROW) return std::nullopt;
+    return first_column(running.get());
+}
+
+std::optional<std::string> uploads::category(category_key key) {
+    return run(read_category_, key.code_id, key.number);
+}
+
+void uploads::store_category(category_key key, std::string_view text) {
+    run(write_category_, key.code_id, key.number, text);
+}
+
+std::string uploads::board() {
+    return run(read_board_).value_or("");
+}
+
+void uploads::store_board(std::string_view text) {
+    run(write_board_, text);
+}
+
+} // namespace server

@@ -1,0 +1,38 @@
+// What players upload, in SQLite: the cloud copies and the ranking board. A write is on disk when it returns.
+#pragma once
+
+#include "server/request.h"
+#include "server/system.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+
+namespace server {
+
+// Any thread may call it. Failures are thrown.
+class uploads {
+public:
+    explicit uploads(const std::filesystem::path& file);
+
+    std::optional<std::string> category(category_key key);
+    void store_category(category_key key, std::string_view text);
+
+    // Empty until somebody has written it.
+    std::string board();
+    void store_board(std::string_view text);
+
+private:
+    using statement = owned<sqlite3_stmt, sqlite3_finalize>;
+
+    void check(int result) const;
+    statement prepare(const char* sql) const;
+    // The first column of the first row, if there is one.
+    std::optional<std::string> run(const statement& prepared, const auto&... values);
+
+    std::mutex turn_;
+    owned<sqlite3, sqlite3_close> database_;
+    statement read_category_, write_category_, read_board_, write_board_;
+};
+
+} // namespace server

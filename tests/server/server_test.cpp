@@ -1,0 +1,213 @@
+#include "server/request.h"
+#include "server/running_server.h"
+#include "server/system.h"
+
+#include <gmock/gmock.h>
+#include <openssl/ssl.h>
+
+#include <array>
+#include <csignal>
+#include <ctime>
+#include <list>
+
+namespace server {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+constexpr auto board_path = "ranking_system/name.txt";
+constexpr auto pets_path = "data/123456789012/info0.txt";
+const std::string board_upload = "ranking_system/ranking_dps_list.php?name=";
+const std::string pets_upload = "id_code=123456789012info0";
+const std::string upload_line = "POST /data/data_upload.php HTTP/1.1\r\n";
+const std::string version_line = "GET /version/version_up.txt HTTP/1.1\r\n";
+
+// A client that says whatever it likes.
+class raw_client {
+public:
+    explicit raw_client(const running_server& host) {
+        std::signal(SIGPIPE, SIG_IGN);
+        BIO_set_conn_hostname(link_.get(), ("127.0.0.1:" + std::to_string(host.port())).c_str());
+    }
+
+    raw_client& say(const std::string& bytes) {
+        BIO_write(link_.get(), bytes.data(), static_cast<int>(bytes.size()));
+        return *this;
+    }
+    // One short answer, or nothing once the server has hung up.
+    std::string hear() {
+        std::array<char, 4096> bytes{};
+        const int count = BIO_read(link_.get(), bytes.data(), bytes.size());
+        return {bytes.data(), bytes.data() + std::max(count, 0)};
+    }
+    void say_goodbye() { BIO_ssl_shutdown(link_.get()); }
+
+private:
+    owned<SSL_CTX, SSL_CTX_free> context_{SSL_CTX_new(TLS_client_method())};
+    owned<BIO, BIO_free_all> link_{BIO_new_ssl_connect(context_.get())};
+};
+
+std::string utc_now() {
+    const std::time_t now = std::time(nullptr);
+    std::array<char, 15> digits{};
+    std::strftime(digits.data(), digits.size(), "%Y%m%d%H%M%S", std::gmtime(&now));
+    return digits.data();
+}
+
+std::string with_body(const std::string& head, const std::string& body) {
+    return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+} // namespace
+
+TEST(server, makes_what_it_needs_once_and_keeps_its_key_to_itself) {
+    running_server host;
+    EXPECT_EQ(host.get("version/version_up.txt").body, "1.0.928");
+    for (const auto* path : {"blacklist/blacklist.txt", board_path}) {
+        EXPECT_TRUE(host.get(path).ok()) << path;
+        EXPECT_EQ(host.get(path).body, "") << path;
+    }
+    const auto code = host.get("load_key/load_open_key1.txt").body;
+    EXPECT_THAT(code, MatchesRegex("[0-9]{8}"));
+    EXPECT_NE(code, running_server{}.get("load_key/load_open_key1.txt").body);
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(host.home() / "key.pem").permissions(), owner_read | owner_write);
+
+    const auto trusted = host.home() / "first.pem";
+    copy(host.home() / "cert.pem", trusted);
+    host.publish("version/version_up.txt", "1.0.929");
+    host.stop(SIGTERM);
+    host.start();
+    copy(trusted, host.home() / "cert.pem", std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(host.get("load_key/load_open_key1.txt").body, code);
+    EXPECT_EQ(host.get("version/version_up.txt").body, "1.0.929");
+}
+
+TEST(server, shows_the_operators_certificate_but_not_with_a_strange_key) {
+    running_server host, other;
+    const std::string chain = other.home() / "cert.pem";
+    host.stop(SIGTERM);
+    EXPECT_THROW(host.start({"--cert", chain, "--key", host.home() / "key.pem"}), std::runtime_error);
+
+    host.start({"--cert", chain, "--key", other.home() / "key.pem"});
+    EXPECT_FALSE(host.get(board_path).completed);
+    copy(chain, host.home() / "cert.pem", std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(host.get(board_path).ok());
+}
+
+TEST(server, tells_the_time_in_utc) {
+    const running_server host;
+    const auto before = utc_now();
+    const auto told = host.get("time/time_internet.php").body;
+    EXPECT_EQ(told.size(), 14);
+    EXPECT_LE(before, told);
+    EXPECT_LE(told, utc_now());
+}
+
+TEST(server, serves_a_listed_file_as_it_stands_without_its_line_end) {
+    const running_server host;
+    EXPECT_EQ(host.get("coupon/coupon3.txt").status, 404);
+    host.publish("coupon/coupon3.txt", "봄\n맞이 \r");
+    EXPECT_EQ(host.get("coupon/coupon3.txt").body, "봄\n맞이 ");
+
+    host.publish("coupon/plans.txt", "secret");
+    EXPECT_EQ(host.get("coupon/plans.txt").status, 404);
+    create_directory(host.home() / "public/coupon/item3.txt");
+    EXPECT_EQ(host.get("coupon/item3.txt").status, 500);
+}
+
+TEST(server, gives_back_the_last_good_upload) {
+    const running_server host;
+    EXPECT_EQ(host.post(pets_path).status, 404);
+    const std::string largest = std::string(largest_body - pets_upload.size() - 1, 'n') + "/";
+    for (const std::string& text : {largest, std::string{}, std::string{"a@'); --\0\xff/", 11}}) {
+        EXPECT_TRUE(host.post(upload_path, pets_upload + text).ok());
+        EXPECT_EQ(host.post(upload_path, pets_upload + "n" + largest).status, 413);
+        const auto stored = host.post(pets_path);
+        EXPECT_TRUE(stored.ok() && stored.body == text) << text.size();
+    }
+    EXPECT_EQ(host.post("data/123456789012/info1.txt").status, 404);
+    EXPECT_EQ(host.post("data/123456789013/info0.txt").status, 404);
+
+    EXPECT_TRUE(host.get(board_upload + ".4.Jun.123456789013/").ok());
+    EXPECT_TRUE(host.get(board_upload + ".5.Mina.123456789012/").ok());
+    EXPECT_EQ(host.get(board_upload + ".6.Mina.123456789012/junk").status, 400);
+    EXPECT_EQ(host.get(board_path).body, ".5.Mina.123456789012/");
+}
+
+TEST(server, refuses_hostile_requests_and_stores_nothing_of_them) {
+    running_server host;
+    const std::string flood(2 * largest_body, 'n');
+    const std::string smuggled = with_body(upload_line, pets_upload + "num@1/");
+    for (const std::string& attack : {
+             std::string{"\x01\x02 rubbish\r\n\r\n"},
+             "GET /" + flood,
+             version_line + "Endless: " + flood,
+             with_body(version_line + "Range: bytes=" + std::string(8000, '1') + "x\r\n", smuggled),
+             with_body("POST /nowhere HTTP/1.1\r\n", smuggled),
+             upload_line + "Content-Length: -1\r\n\r\n" + pets_upload + flood,
+             upload_line + "Transfer-Encoding: chunked\r\n\r\n200019\r\n" + pets_upload + flood + "\r\n0\r\n\r\n",
+         }) {
+        raw_client client{host};
+        EXPECT_THAT(client.say(attack).hear(), StartsWith("HTTP/1.1 4")) << attack.substr(0, 70);
+        EXPECT_EQ(client.hear(), "") << attack.substr(0, 70);
+    }
+    raw_client cut_short{host};
+    cut_short.say(smuggled.substr(0, smuggled.size() - 1)).say_goodbye();
+    EXPECT_THAT(cut_short.hear(), Not(HasSubstr("200 OK")));
+
+    EXPECT_THAT(raw_client{host}.say(version_line + "Range: bytes=0-1,900-\r\n\r\n").hear(), EndsWith("\n1.0.928"));
+    EXPECT_EQ(host.post(pets_path).status, 404);
+    EXPECT_EQ(host.stop(SIGTERM), 0);
+}
+
+TEST(server, keeps_many_connections_open_and_still_stops_cleanly) {
+    running_server host;
+    std::list<raw_client> clients;
+    for (int i = 0; i < 64; ++i) clients.emplace_back(host);
+    for (int round = 0; round < 10; ++round) {
+        for (auto& each : clients) ASSERT_THAT(each.say(version_line + "\r\n").hear(), EndsWith("1.0.928"));
+    }
+    EXPECT_TRUE(host.post(upload_path, pets_upload + "num@1/").ok());
+    clients.front().say(upload_line);
+    EXPECT_EQ(host.stop(SIGTERM), 0);
+    EXPECT_FALSE(exists(host.home() / "uploads.db-wal"));
+}
+
+TEST(server, loses_no_acknowledged_upload_when_it_is_killed) {
+    running_server host;
+    const auto id_of = [](engine::request_id request) {
+        return std::to_string(123456789000 + static_cast<int>(request));
+    };
+    for (int round = 1; round <= 3; ++round) {
+        const std::string text = "round@" + std::string(20'000, static_cast<char>('0' + round)) + "/";
+        const std::string board = "." + std::to_string(round) + ".Mina.123456789012/";
+        ASSERT_TRUE(host.get(board_upload + board).ok());
+
+        // The blow falls while further uploads are on their way.
+        host::curl_http client{host.settings()};
+        for (unsigned i = 1; i <= 60; ++i) {
+            client.post(upload_path, "id_code=" + id_of(engine::request_id{i}) + "info7" + text);
+        }
+        std::vector<engine::http_answer> answers;
+        while (std::ssize(answers) < 5 * round) std::ranges::move(client.poll(), back_inserter(answers));
+        ASSERT_TRUE(answers.back().ok());
+        EXPECT_EQ(host.stop(SIGKILL), -SIGKILL);
+        client.wait();
+        std::ranges::move(client.poll(), back_inserter(answers));
+
+        host.start();
+        EXPECT_EQ(host.get(board_path).body, board);
+        for (const auto& each : answers) {
+            EXPECT_TRUE(!each.ok() || host.post("data/" + id_of(each.id) + "/info7.txt").body == text)
+                << id_of(each.id);
+        }
+    }
+}
+
+} // namespace server
