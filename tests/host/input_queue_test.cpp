@@ -42,14 +42,14 @@ TEST(input_queue, pairs_two_quick_presses_in_one_place) {
     }
 }
 
-TEST(input_queue, keeps_a_drag_that_was_over_between_two_frames) {
+TEST(input_queue, keeps_a_drag_that_was_over_between_two_frames_and_ends_it_in_motion) {
     input_queue queue;
     queue.press({10, 50}, 0ms);
     queue.move({40, 50});
     queue.release({70, 50});
     queue.press({10, 50}, 20ms); // no double tap, after a drag
     queue.move({30, 50});
-    EXPECT_EQ(frames_of(queue, 5), "v10 70 ^70 v10 30");
+    EXPECT_EQ(frames_of(queue, 5), "v10 68 ^70 v10 30");
 }
 
 TEST(input_queue, takes_a_right_click_for_both_buttons_and_one_press_at_a_time) {

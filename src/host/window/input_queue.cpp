@@ -35,8 +35,12 @@ void input_queue::move(point to) {
 void input_queue::release(point at) {
     if (!held_) return;
     move(at);
-    // What is being dragged gets to the place before it is let go of.
-    if (at != reported_) waiting_.push_back({.pointer = at});
+    // What is being dragged gets to the place before it is let go of. The last bit of the way is left to the release,
+    // because only a finger that leaves in motion flings a scroll strip.
+    constexpr double last_bit = 2;
+    if (const double way = distance(reported_, at); way > last_bit) {
+        waiting_.push_back({.pointer = at + (reported_ - at) * (last_bit / way)});
+    }
     waiting_.push_back({.pointer = at, .first = {.released = true}, .second = {.released = both_held_}});
     held_ = false;
 }
