@@ -89,7 +89,7 @@ double get_item::page() const {
 }
 
 bool get_item::shown() const {
-    return game().view.x == page() && game().in_village();
+    return game().view.x == page() && game().in_village() && box().overlaps(game().view_area());
 }
 
 bool get_item::item_destroy_on() const {

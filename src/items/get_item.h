@@ -21,7 +21,7 @@ public:
     const item_record& record() const { return *this; }
     bool is_equipment() const { return type_num == item_kind::equipment; }
     bool is_egg() const { return type_num == item_kind::egg; }
-    // Its page of the village is on view. Nothing can be done with an item that is not shown.
+    // Its half of its page is on view. Nothing can be done with an item that is not shown.
     bool shown() const;
     // It has lain there long enough for a dragged sell bin to sweep it up.
     bool item_destroy_on() const;

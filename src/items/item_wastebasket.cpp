@@ -22,6 +22,19 @@ constexpr point spot_for(double page) {
     return page == page::pets ? point{1263, 120} : point{623, 73};
 }
 
+// Items, books and tokens keep their places in every room, but only those that the player sees count.
+bool in_sight(const get_item& ware) {
+    return ware.shown();
+}
+
+bool in_sight(const item_skill_book& book) {
+    return !book.lock && book.game().exists<skill_book_editor>();
+}
+
+bool in_sight(const storage_pet& token) {
+    return token.game().view.x == page::pets;
+}
+
 void offer(get_item& ware, item_wastebasket& bin) {
     if (!ware.scr_drag && !(bin.scr_drag && ware.item_destroy_on())) return;
     auto& game = bin.game();
@@ -32,7 +45,7 @@ void offer(get_item& ware, item_wastebasket& bin) {
 }
 
 void offer(item_skill_book& book, item_wastebasket& bin) {
-    if (book.lock || !(book.scr_drag || bin.scr_drag)) return;
+    if (!book.scr_drag && !bin.scr_drag) return;
     book.destroy();
     create_item(bin, skill_book_proceeds);
 }
@@ -66,12 +79,10 @@ void item_wastebasket::on_step() {
     image_index = selling ? 1 : 0;
 }
 
-// Items, books and tokens keep their places in every room; only those that the player sees there count.
 void item_wastebasket::on_collisions() {
-    if (game().exists<skill_book_editor>()) meet_all<item_skill_book>();
-    if (!game().in_village()) return;
-    if (game().view.x == page::pets) return meet_all<storage_pet>();
     meet_all<get_item>();
+    meet_all<item_skill_book>();
+    meet_all<storage_pet>();
 }
 
 void item_wastebasket::put_away(point place) {
@@ -89,10 +100,7 @@ void item_wastebasket::follow_page() {
 template <class Ware>
 void item_wastebasket::meet_all() {
     for (auto& ware : game().all<Ware>()) {
-        if (!touches(ware)) continue;
-        if constexpr (std::same_as<Ware, get_item>) {
-            if (!ware.shown()) continue; // the bin can reach over the edge of its page
-        }
+        if (!touches(ware) || !in_sight(ware)) continue;
         if (selling) {
             offer(ware, *this);
         } else {

@@ -147,7 +147,7 @@ void unit_pet::on_begin_step() {
 
 void unit_pet::take_offered_equipment() {
     get_item* offered = game().all<get_item>().find(
-        [&](const get_item& item) { return item.is_equipment() && item.box().contains(position()); });
+        [&](const get_item& item) { return item.is_equipment() && item.shown() && item.box().contains(position()); });
     if (!offered) return;
     equip(offered->record());
     offered->take();

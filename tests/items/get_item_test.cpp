@@ -4,6 +4,8 @@
 #include "items/description.h"
 #include "items/grades.h"
 #include "items/item_stage.h"
+#include "units/storage/storage_pet.h"
+#include "units/unit_pet.h"
 
 namespace dornwick {
 
@@ -62,6 +64,14 @@ TEST(get_item, takes_taps_and_drags_only_on_its_own_page) {
     EXPECT_EQ(coin.position(), (point{318, 60}));
 }
 
+TEST(get_item, is_not_put_on_by_a_pet_while_the_other_half_is_on_view) {
+    item_stage play;
+    auto& pet = create_unit_pet(play.game(), species::first_pet, {400, floor_y});
+    play.switch_half().game().create<get_item>(pet.position(), item_record{sword});
+    play.tap({200, 100});
+    EXPECT_FALSE(pet.item_equip);
+}
+
 TEST(item_boxes, hold_what_is_let_go_in_the_half_on_view) {
     item_stage play;
     auto& hide = play.give(item::leather);
@@ -98,6 +108,15 @@ TEST(item_room_change, sends_items_across_and_takes_the_view_after_them) {
     play.drag(hide, play.the<item_room_change>());
     EXPECT_TRUE((rect{320, 53, 600, 85}.contains(hide.position())));
     EXPECT_EQ(play.switch_half().game().view.y, 0);
+}
+
+TEST(item_room_change, does_the_same_for_stored_pets) {
+    item_stage play;
+    auto& token = play.turn_to(page::pets).game().create<storage_pet>({1000, 60}, pet_record{species::first_pet});
+    play.drag(token, play.the<item_room_change>());
+    EXPECT_TRUE((rect{960, 233, 1240, 310}.contains(token.position())));
+    play.switch_half().drag(token, play.the<item_room_change>());
+    EXPECT_TRUE((rect{960, 53, 1240, 85}.contains(token.position())));
 }
 
 } // namespace dornwick

@@ -84,6 +84,14 @@ TEST(upgrade, refuses_at_the_limits) {
     EXPECT_EQ(refusal_of(sword_of(grade::rare), {item::equipment(2)}, 1), upgrade_status::different_piece);
 }
 
+TEST(upgrade, each_strengthening_is_less_likely_and_half_as_dear_again) {
+    for (int item_lv = 0, cost = 1; item_lv < strengthen_max_lv; ++item_lv, cost = (3 * cost + 1) / 2) {
+        const upgrade_terms terms = terms_of(sword_of(grade::rare, item_lv), stones);
+        EXPECT_EQ(terms.success_rate, std::max(10, 100 - 10 * item_lv));
+        EXPECT_EQ(terms.upgrade_cost, cost);
+    }
+}
+
 TEST(upgrade, succeeds_fails_or_loses_a_step_right_at_the_bounds) {
     struct row {
         item_record before, material;

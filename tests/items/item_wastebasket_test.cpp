@@ -99,9 +99,16 @@ TEST(sell_bin, sells_only_what_the_player_sees) {
     play.game().create<skill_book_editor>();
     auto& shop_bin = play.game().create<item_wastebasket>({300, 32});
     shop_bin.selling = true;
-    book.lock = false;
     play.drag(shop_bin, {319, hide.y});
     EXPECT_EQ(play.held(item::leather), 1);
+
+    book.lock = true;
+    shop_bin.put_away(book.position());
+    EXPECT_EQ(play.step().the<item_wastebasket>().position(), book.position());
+
+    book.lock = false;
+    shop_bin.put_away({200, 100});
+    shop_bin.selling = true;
     play.drag(book, shop_bin);
     EXPECT_EQ(play.count<item_skill_book>(), 0);
     EXPECT_EQ(play.state().gold, 5000);
