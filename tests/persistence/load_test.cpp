@@ -97,8 +97,11 @@ TEST(load, a_save_holds_what_is_still_on_its_way_once) {
     village_stage play;
     create_pos_item(play.game(), {item::gold, 500}, {});
     create_pos_item(play.game(), {item::leather, 3}, {});
+    play.state().quest_check = mix_effect_move::quest_step;
+    play.state().quest_sub_check = quest_phase::accepted;
     const auto product = play.game().create<mix_effect_move>({}, species::first_pet).product();
     play.game().save_system();
+    EXPECT_EQ(play.state().quest_sub_check, quest_phase::accepted);
     const auto early = play.disk.files;
     play.step(200).game().save_system();
 
@@ -109,6 +112,7 @@ TEST(load, a_save_holds_what_is_still_on_its_way_once) {
         EXPECT_EQ(play.the<get_item>().item_num, 3);
         EXPECT_EQ(play.count<unit_pet>(), 1);
         EXPECT_EQ(play.the<unit_pet>().record(), product);
+        EXPECT_EQ(play.state().quest_sub_check, quest_phase::done);
     }
 }
 

@@ -217,13 +217,17 @@ saved_fields written(auto saved) {
 
 save_contents gather_contents(game& game) {
     credit_drops(game);
-    save_contents contents{save_var(game.state), {}};
+    save_contents contents;
     for_each_family([&]<class Saved>(family which, const Saved&) {
         for (const auto& each : game.all<typename Saved::type>()) contents[which].push_back(written(Saved::of(each)));
     });
+    // A mix under way is saved as finished: its two pets are gone, so it could not be done again for the quest.
+    game_state state = game.state;
     for (const auto& mix : game.all<mix_effect_move>()) {
         contents[family::pets].push_back(written(saved_pet::of(mix.product())));
+        state.complete_quest(mix_effect_move::quest_step);
     }
+    contents.variables = save_var(state);
     return contents;
 }
 

@@ -31,7 +31,7 @@ void mix_effect_move::follow_view() {
 void mix_effect_move::finish() {
     follow_view();
     create_unit_pet(game(), product_, position());
-    game().state.complete_quest(17);
+    game().state.complete_quest(quest_step);
     destroy();
     game().save_system();
 }

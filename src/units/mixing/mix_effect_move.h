@@ -9,6 +9,8 @@ namespace dornwick {
 // Places itself. The pets that went into it are gone, so it outlives the room, and a save counts its product as a pet.
 class mix_effect_move final : public actor {
 public:
+    static constexpr double quest_step = 17; // completed when the pet appears
+
     explicit mix_effect_move(species_id ins_id, spr picture = spr::mix_effect_move);
 
     void on_create() override;
