@@ -44,6 +44,12 @@ public:
     void on_create() override { move_to(game().view + point{160, 80}); }
 };
 
+// Has neither picture nor events as yet.
+class reset_icon final : public actor {
+public:
+    reset_icon() { depth = -900; }
+};
+
 // Streams for a particle_emitter: a fountain, embers that rise from a line below it, and a glitter.
 constexpr particle_style particle1{.per_frame = 5, .spread = 40, .speed = 3, .gravity = 0.1};
 constexpr particle_style particle2{.paint = red, .per_frame = 5, .source = {0, 4, 0, 12}, .spread = 20};
