@@ -27,7 +27,7 @@ private:
         destroy();
         unit_pet* pet = target_name_.get();
         if (!pet) return;
-        pet->hp = 0.3 * pet->unit_up[stat::hp] + pet->unit_equip[stat::hp] + pet->unit_buff[stat::hp];
+        pet->hp = pet->unit_up[stat::hp] * 30 / 100 + pet->unit_equip[stat::hp] + pet->unit_buff[stat::hp];
         create_buff(*pet, buff_kind::revival_shield, 3, 0);
     }
 
