@@ -10,20 +10,14 @@ namespace dornwick {
 
 namespace {
 
-constexpr rect item_box_1{320, 23, 600, 85};
-constexpr rect item_box_2{320, 203, 600, 310};
+// With x counted from the page's left edge.
+constexpr rect upper_box{0, 23, 280, 85};
+constexpr rect lower_box{0, 203, 280, 310};
 
 // Where an origin may lie so that the whole picture is inside.
-rect room_for(const get_item& held, const rect& area) {
+rect room_for(const actor& held, const rect& area) {
     const point offset = held.origin();
     return {area.left + offset.x, area.top + offset.y, area.right - offset.x, area.bottom - offset.y};
-}
-
-void hold_in_item_box(get_item& held) {
-    const bool lower = held.y >= screen_size.y;
-    const rect inside = room_for(held, lower ? item_box_2 : item_box_1);
-    held.x = std::clamp(held.x, inside.left, inside.right);
-    if (lower == held.game().on_lower_screen()) held.y = std::clamp(held.y, inside.top, inside.bottom);
 }
 
 double bounced(double at, double low, double high) {
@@ -39,12 +33,19 @@ void hold_in_egg_box(get_item& egg) {
 
 } // namespace
 
+void hold_in_box(actor& held, double on_page) {
+    const bool lower = held.y >= screen_size.y;
+    const rect inside = room_for(held, (lower ? lower_box : upper_box).moved({on_page, 0}));
+    held.x = std::clamp(held.x, inside.left, inside.right);
+    if (lower == held.game().on_lower_screen()) held.y = std::clamp(held.y, inside.top, inside.bottom);
+}
+
 void item_move_area(get_item& held) {
     switch (held.type_num) {
     case item_kind::egg: return hold_in_egg_box(held);
     case item_kind::equipment:
     case item_kind::consumable:
-    case item_kind::material: return hold_in_item_box(held);
+    case item_kind::material: return hold_in_box(held, page::items);
     default: return;
     }
 }

@@ -9,7 +9,10 @@ namespace dornwick {
 
 class get_item;
 
-// Puts an item back into its box. One in the half that is not on view keeps its height.
+// Items and stored pets each have a page with a box in either half. What lies in the half that is not on view keeps its
+// height.
+void hold_in_box(actor& held, double on_page);
+// Puts an item back into the box of its kind.
 void item_move_area(get_item& held);
 
 // Settles what touches what for all items at once, so that they cost nothing in the rooms that have no boxes.

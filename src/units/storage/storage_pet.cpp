@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/item_info.h"
 #include "core/tables.h"
+#include "items/item_areas.h"
 #include "units/experience.h"
 #include "units/pet_info.h"
 #include "units/storage/soul_steal.h"
@@ -13,8 +14,6 @@ namespace dornwick {
 
 namespace {
 
-constexpr rect upper_box{page::pets, 23, 1240, 85};
-constexpr rect lower_box{page::pets, 203, 1240, 310};
 constexpr double experience_per_soul_point = 100'000;
 
 } // namespace
@@ -48,15 +47,7 @@ void storage_pet::on_double_tap() {
 void storage_pet::on_step() {
     if (!game().in_village()) return;
     if (!game().popup_open()) drag_obj();
-    if (!under_finger()) keep_in_box();
-}
-
-void storage_pet::keep_in_box() {
-    const bool lower = y >= screen_size.y;
-    const rect& area = lower ? lower_box : upper_box;
-    const point margin = origin();
-    x = std::clamp(x, area.left + margin.x, area.right - margin.x);
-    if (lower == game().on_lower_screen()) y = std::clamp(y, area.top + margin.y, area.bottom - margin.y);
+    if (!under_finger()) hold_in_box(*this, page::pets);
 }
 
 void storage_pet::on_collisions() {

@@ -21,7 +21,6 @@ public:
     const pet_record& record() const { return record_; }
 
 private:
-    void keep_in_box();
     void give_up_soul();
 
     pet_record record_;
