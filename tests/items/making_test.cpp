@@ -105,6 +105,7 @@ TEST(making, a_held_button_repeats_from_the_fifteenth_frame_and_stays_within_bou
 TEST(making, the_tiers_of_a_random_recipe_end_at_75_and_95) {
     EXPECT_EQ(random_product_of(1000008, 75)->pieces, prize::equipment({16, 12}));
     EXPECT_EQ(random_product_of(1000008, 75.01)->pieces, prize::equipment({17, 15}));
+    EXPECT_EQ(random_product_of(1000008, 95)->pieces, prize::equipment({17, 15}));
     EXPECT_EQ(random_product_of(1000008, 95.01)->pieces, prize::equipment({55, 43}));
     EXPECT_FALSE(random_product_of(1000001, 0));
 }

@@ -191,10 +191,10 @@ TEST(shop, the_boss_pets_must_be_earned_and_stay_out_of_sight) {
     play.state().cash = 130;
     play.state().map_open = {10, 10, 10, 9, 10};
     EXPECT_EQ(play.buy("shop_starter_package3"), counts{});
+    EXPECT_EQ(play.state().cash, 130);
 
     play.state().map_open[3] = 10;
-    EXPECT_EQ(play.buy("shop_starter_package3"), (counts{{5000002, 600000}}));
-    EXPECT_EQ(play.state().cash, 0);
+    expect_sales(play, &game_state::cash, {{"shop_starter_package3", 130, {{5000002, 600000}}}});
     EXPECT_EQ(play.count<unit_pet>(), 2);
     for (const auto& pet : play.game().all<unit_pet>()) EXPECT_GT(pet.box().top, screen_size.y);
 }

@@ -62,6 +62,8 @@ TEST(stones, chances_are_right_at_their_bounds) {
 
     EXPECT_EQ(option_band(item::option_stone, 1, 40), (value_band{1, 99}));
     EXPECT_EQ(option_band(item::option_stone, 3, 40.01), (value_band{20, 39}));
+    EXPECT_EQ(option_band(item::option_stone, 1, 70), (value_band{100, 199}));
+    EXPECT_EQ(option_band(item::option_stone, 1, 70.01), (value_band{200, 299}));
     EXPECT_EQ(option_band(item::option_stone, 5, 90), (value_band{20, 29}));
     EXPECT_EQ(option_band(item::option_stone, 6, 90.01), (value_band{15, 25}));
     EXPECT_EQ(option_band(item::fine_option_stone, 2, 90.01), (value_band{60, 120}));
