@@ -1,5 +1,6 @@
 #include "activities/village/crop.h"
 
+#include "core/scenery.h"
 #include "items/drop_item.h"
 #include "items/get_item.h"
 #include "persistence/load.h"
@@ -21,6 +22,7 @@ TEST(crops, grow_by_the_second_in_every_room) {
     EXPECT_EQ(play.step(frames_per_second).the<crop1>().image_index, 2);
     play.enter(room_id::village);
     EXPECT_TRUE(crop.box().overlaps(play.game().view_area()));
+    EXPECT_LT(crop.depth, play.the<room_resource>().depth) << "or the newer scenery would cover it";
 }
 
 TEST(crops, the_field_holds_two_and_only_a_ripe_one_is_harvested) {

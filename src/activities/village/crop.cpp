@@ -82,7 +82,7 @@ bool plant_crop(game& game, int final_image) {
 crop1::crop1(int kind, whole seconds_left) : parent_crop(kind, std::max(seconds_left, whole{0})) {
     sprite = spr::crop1;
     image_index = seedling;
-    depth = 10;
+    depth = -830; // in front of the pets, who would hide it and its clock
     persistent = true;
 }
 
