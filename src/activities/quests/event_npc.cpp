@@ -9,8 +9,10 @@ namespace dornwick {
 namespace {
 
 constexpr whole coins_per_gift = 50;
-constexpr point npc_event1_place{190, floor_y - 15};
-constexpr point npc_event2_place{250, floor_y - 15};
+
+// On the fair's stage, above the heads of the pets.
+constexpr point npc_event1_place{195, 84};
+constexpr point npc_event2_place{233, 84};
 
 } // namespace
 

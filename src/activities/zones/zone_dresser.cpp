@@ -58,7 +58,7 @@ void portal_system_normal::furnish() {
         game().system().zone_penalty = 0;
         game().create<fishing_info>({17, 30});
         game().create<fishing_control>({296, 73});
-        game().create<fishing_npc>({290, 124});
+        game().create<fishing_npc>({124, 80}); // in the boat, where no pet walks over its words
         break;
     case zone::mine:
         game().system().zone_penalty = 0;
