@@ -7,6 +7,9 @@ namespace dornwick {
 
 constexpr int mine_max_stage = 19;
 
+// A base for things that stand in the mine, of which there are none at present.
+class parent_mine : public actor {};
+
 class mine_control final : public actor {
 public:
     mine_control();
