@@ -34,11 +34,15 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 sources_in(host_test_sources tests/host)
 add_executable(dornwick-host-tests ${host_test_sources})
 target_link_libraries(dornwick-host-tests PRIVATE host PkgConfig::httplib GTest::gtest_main)
-gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST)
+# The graphics driver leaks a little and is unloaded before the check, so its leaks can't be told from ours.
+set(with_graphics ASAN_OPTIONS=detect_leaks=0)
+gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER -drawing.*)
+gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER drawing.*
+                     PROPERTIES ENVIRONMENT ${with_graphics})
 
 # The programs as a user meets them. The system's Python is the one that sees its packages.
 find_program(system_python python3 HINTS /usr/bin REQUIRED)
 foreach(subject start_up driver window)
     add_test(NAME programs.${subject} COMMAND ${system_python} -B ${PROJECT_SOURCE_DIR}/tests/programs/${subject}_test.py)
-    set_tests_properties(programs.${subject} PROPERTIES ENVIRONMENT BUILD=${PROJECT_BINARY_DIR})
+    set_tests_properties(programs.${subject} PROPERTIES ENVIRONMENT "BUILD=${PROJECT_BINARY_DIR};${with_graphics}")
 endforeach()

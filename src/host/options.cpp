@@ -16,7 +16,8 @@ void add_options(CLI::App& command, options& chosen) {
     add("dir", chosen.dir, "DIR", "The working directory, where the saves lie");
     add("data", chosen.data, "DIR", "The shipped tables, read where the working directory lacks one");
     add("server", chosen.server.address, "URL", "The game's server; without one the game is offline");
-    add("ca", chosen.server.certificate_file, "PEM", "Trust this certificate alone")->check(CLI::ExistingFile);
+    add("ca", chosen.server.certificate_file, "FILE", "Trust this certificate alone")
+        ->check(CLI::ExistingFile.description(""));
     add("store-page", chosen.game.store_page, "URL", "The game's page in the store");
     add("board-page", chosen.game.board_page, "URL", "The community board");
     add("board-events-page", chosen.game.board_events_page, "URL", "The board's list of events");

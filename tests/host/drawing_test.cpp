@@ -12,6 +12,7 @@ using namespace engine;
 
 constexpr rect view{0, 0, 320, 180};   // four pixels of the screen to one of the view
 constexpr spr swatch = spr::font_base; // 8 by 8, with its origin at the top left
+constexpr int swatch_frame = 3;
 constexpr bitmap::pixel solid{255, 255, 255, 255};
 
 class drawing : public testing::Test {
@@ -24,11 +25,13 @@ protected:
 
     // The swatch's picture, at eight texels to a view pixel: white wherever the test holds, within its box.
     void paint(const std::function<bool(int x, int y)>& inked) const {
-        const bitmap picture{96, 96};
+        const bitmap picture{96, 96}, blank{96, 96};
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) picture.at(16 + x, 16 + y) = inked(x, y) ? solid : bitmap::pixel{};
         }
-        IMG_SavePNG(picture.surface(), files.picture(swatch, 0).c_str());
+        for (int frame = 0; frame < info(swatch).frames; ++frame) {
+            IMG_SavePNG((frame == swatch_frame ? picture : blank).surface(), files.picture(swatch, frame).c_str());
+        }
     }
 
     // The least and the most red within an area of the screen.
@@ -54,15 +57,15 @@ TEST_F(drawing, leaves_no_dark_fringe_on_a_light_ground) {
     paint([](int x, int y) { return x + y > 20 && x < 50; });
     page.fill(view, white);
     for (double x = 10.1; const double scale : {0.3, 1.0, 3.7}) {
-        page.sprite(swatch, {x += 30, 50.3}, {.scale = {scale, scale}, .angle = 20});
+        page.sprite(swatch, {x += 30, 50.3}, {.frame = swatch_frame, .scale = {scale, scale}, .angle = 20});
     }
     EXPECT_GE(red_range({0, 0, 1280, 720}).first, 253);
 }
 
 TEST_F(drawing, shrinks_fine_detail_to_an_even_shade_wherever_it_stands) {
     paint([](int x, int /*y*/) { return x % 2 == 0; });
-    page.sprite(swatch, {10, 10}, {.scale = {0.5, 0.5}});
-    page.sprite(swatch, {10.06, 13}, {.scale = {0.45, 0.45}});
+    page.sprite(swatch, {10, 10}, {.frame = swatch_frame, .scale = {0.5, 0.5}});
+    page.sprite(swatch, {10.06, 13}, {.frame = swatch_frame, .scale = {0.45, 0.45}});
     for (const SDL_Rect inside : {SDL_Rect{43, 42, 9, 8}, SDL_Rect{43, 58, 9, 6}}) {
         const auto [least, most] = red_range(inside);
         EXPECT_GT(least, 120);
@@ -72,9 +75,9 @@ TEST_F(drawing, shrinks_fine_detail_to_an_even_shade_wherever_it_stands) {
 
 TEST_F(drawing, places_between_pixels_tints_by_corner_and_measures_ink_in_fractions) {
     paint([](int x, int /*y*/) { return x >= 2 && x < 28; });
-    EXPECT_EQ(screen.surface().ink(swatch, 0), (rect{0.25, 0, 3.5, 8}));
-    page.sprite(swatch, {10.125, 10});
-    page.sprite(swatch, {20, 10}, {.tint = {white, black}});
+    EXPECT_EQ(screen.surface().ink(swatch, swatch_frame), (rect{0.25, 0, 3.5, 8}));
+    page.sprite(swatch, {10.125, 10}, {.frame = swatch_frame});
+    page.sprite(swatch, {20, 10}, {.frame = swatch_frame, .tint = {white, black}});
     const bitmap shown = screen.pixels();
     EXPECT_NEAR(shown.at(41, 50).r, 128, 4);
     EXPECT_EQ(shown.at(42, 50).r, 255);

@@ -48,10 +48,14 @@ SDL_Rect bitmap::bounds(std::uint8_t least_alpha) const {
 
 bitmap bitmap::cut(const SDL_Rect& part) const {
     bitmap piece{part.w, part.h};
-    SDL_Rect place{-part.x, -part.y, 0, 0};
-    SDL_SetSurfaceBlendMode(surface(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(surface(), nullptr, piece.surface(), &place);
+    piece.paste(*this, -part.x, -part.y);
     return piece;
+}
+
+void bitmap::paste(const bitmap& other, int x, int y) {
+    SDL_Rect place{x, y, 0, 0};
+    SDL_SetSurfaceBlendMode(other.surface(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(other.surface(), nullptr, surface(), &place);
 }
 
 bitmap bitmap::halved() const {

@@ -31,6 +31,7 @@ public:
     SDL_Rect bounds(std::uint8_t least_alpha) const;
     // What lies outside the bitmap comes out transparent.
     bitmap cut(const SDL_Rect& part) const;
+    void paste(const bitmap& other, int x, int y);
     bitmap halved() const;
     // Gives transparent pixels their neighbour's colour. Smooth sampling would otherwise draw black into every edge.
     void bleed();

@@ -59,6 +59,11 @@ int detail_for(spr sprite, double zoom) {
     return static_cast<int>(std::clamp(std::log2(zoom * most_texels), 0.0, 3.0));
 }
 
+// The glyphs of a sprite font share a texture, so that a whole number is one call to the graphics driver.
+bool in_one_strip(const sprite_info& sprite) {
+    return sprite.picture.starts_with("font_");
+}
+
 } // namespace
 
 rect letterbox(point screen, point view) {
@@ -107,13 +112,24 @@ void sdl_surface::picture(spr sprite, const rect& part, point at, const look& ho
 
     const int frame = static_cast<int>(how.frame);
     const int detail = detail_for(sprite, zoom_ * std::max(std::abs(how.scale.x), std::abs(how.scale.y)));
-    const texture& image = textures_.get({shape.picture, frame, detail}, [&] {
-        const bitmap source = bitmap::load(files_.picture(sprite, frame));
-        const rect whole = whole_picture(sprite);
-        const int rendered = static_cast<int>(std::lround(std::log2(source.width() / whole.width())));
-        return make_texture(renderer_, source, whole, std::max(rendered - detail, 0));
+    const int first = in_one_strip(shape) ? 0 : frame;
+    const texture& image = textures_.get({shape.picture, first, detail}, [&] {
+        return load_frames(sprite, first, in_one_strip(shape) ? shape.frames : 1, detail);
     });
-    show(image, part, place, rect::at({}, shape.size), how.tint, how.alpha);
+    const point along{(frame - first) * whole_picture(sprite).width(), 0};
+    place.origin = place(point{} - along);
+    show(image, part.moved(along), place, rect::at(along, shape.size), how.tint, how.alpha);
+}
+
+texture sdl_surface::load_frames(spr sprite, int first, int count, int detail) {
+    bitmap strip = bitmap::load(files_.picture(sprite, first));
+    rect whole = whole_picture(sprite);
+    const int width = strip.width();
+    const int rendered = static_cast<int>(std::lround(std::log2(width / whole.width())));
+    if (count > 1) strip = strip.cut({0, 0, count * width, strip.height()});
+    for (int i = 1; i < count; ++i) strip.paste(bitmap::load(files_.picture(sprite, first + i)), i * width, 0);
+    whole.right = whole.left + count * whole.width();
+    return make_texture(renderer_, strip, whole, std::max(rendered - detail, 0));
 }
 
 void sdl_surface::glyph(char32_t code, point at, double scale, const tint& paint, double alpha) {

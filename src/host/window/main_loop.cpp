@@ -8,8 +8,12 @@
 namespace host {
 
 using namespace dornwick;
+using namespace std::chrono_literals;
 
 namespace {
+
+// Out of sight, frames run a few at a time: waking up costs more than they do.
+constexpr auto hidden_nap = 150ms;
 
 constexpr auto keys = std::to_array<std::pair<SDL_Keycode, key>>({
     {SDLK_ESCAPE, key::back},
@@ -34,8 +38,9 @@ void main_loop::run() {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
         for (int due = pacer.take_due(frame_pacer::clock::now()); due > 0; --due) step();
         if (window_.visible()) draw();
-        server_.wait(pacer.next());
-        std::this_thread::sleep_until(pacer.next());
+        const auto wake = pacer.next() + (window_.visible() ? 0ms : hidden_nap);
+        server_.wait(wake);
+        std::this_thread::sleep_until(wake);
     }
 }
 
