@@ -151,11 +151,12 @@ std::vector<http_answer> curl_http::poll() {
     return std::exchange(answers_, {});
 }
 
+// In short naps, because libcurl doesn't always wake for a queued request whose turn has come.
 void curl_http::wait(clock::time_point until) {
+    constexpr long longest_nap = 5; // milliseconds
     for (advance(); !in_flight_.empty() && clock::now() < until; advance()) {
-        const auto left = std::min(until, in_flight_.front().deadline) - clock::now();
-        const auto pause = std::max<long>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 0);
-        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(pause), nullptr);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - clock::now());
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::clamp<long>(left.count(), 0, longest_nap)), nullptr);
     }
 }
 
