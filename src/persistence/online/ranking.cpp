@@ -122,7 +122,12 @@ void ranking_system::draw(canvas& screen) const {
 
 void ranking_system::draw_row(canvas& screen, double top, const std::array<std::string, 4>& cells, tint paint) const {
     constexpr std::array columns{10.0, 40.0, 100.0, 160.0};
-    for (std::size_t i = 0; i < cells.size(); ++i) screen.text({x + columns[i], y + top}, cells[i], prose(paint));
+    constexpr double cell_width = 56;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        // A nickname of wide letters shrinks rather than run into the id.
+        const double scale = cell_width / std::max(screen.text_width(cells[i]), 2 * cell_width);
+        screen.text({x + columns[i], y + top + (0.5 - scale) * typeface_line / 2}, cells[i], prose(paint, scale));
+    }
 }
 
 } // namespace dornwick
