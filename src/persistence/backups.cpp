@@ -3,11 +3,14 @@
 #include "persistence/store/attempt.h"
 #include "persistence/store/save_set.h"
 
+#include <algorithm>
+
 namespace dornwick {
 
 bool holds_complete_set(const game& game, std::string_view folder) {
     const save_set found{{game.ports.disk, folder}};
-    return found.complete() && !found.damaged();
+    const auto in_order = [](const protected_ini& file) { return file.exists() || file.name == crop_file; };
+    return std::ranges::all_of(found.files(), in_order) && !found.damaged();
 }
 
 bool make_backup_folder(game& game, std::string_view folder) {

@@ -60,11 +60,12 @@ TEST(title, only_six_quick_taps_on_one_half_ask_for_a_code) {
     EXPECT_EQ(play.game().prompt().value().question, "로드1 코드 번호를 입력하세요.");
 }
 
-TEST(title, the_right_code_loads_that_halfs_backup) {
+TEST(title, the_right_code_loads_that_halfs_backup_even_one_without_crops) {
     village_stage play;
     play.state().gold = 777;
     play.game().save_system();
     ASSERT_TRUE(make_backup_folder(play.game(), tumbal_save2) && copy_to_backup(play.game(), tumbal_save2));
+    play.disk.remove("tumbal_save2/kov_obj_crop.ini");
     play.state().gold = 1;
     play.game().save_system();
 

@@ -18,6 +18,7 @@ constexpr auto save_files = std::to_array<std::string_view>({
     "kov_obj_crop.ini",
 });
 constexpr std::string_view main_file = save_files.front();
+constexpr std::string_view crop_file = save_files.back();
 constexpr std::string_view main_section = "dornwick";
 
 // The main file is one section of keys.
