@@ -26,6 +26,7 @@
 namespace dornwick {
 
 void confirm(game& game, message id) {
+    // clang-format off
     switch (id) {
     // The frame
     case message::quit: return game.first<system>()->run_later(system::errand::quit);
@@ -38,18 +39,12 @@ void confirm(game& game, message id) {
     case message::notice: return game.play(sound::click);
 
     // Pets
-    case message::soul_steal:
-        return switch_soul_steal(game);
-
-        // Costumes and souls
+    case message::soul_steal: return switch_soul_steal(game);
     case message::buy_soul: return buy_soul(game);
     case message::costume: return confirm_costume(game);
 
-    // Items
-    case message::sell_mode:
-        return switch_sell_mode(game);
-
-        // Shops
+    // Items and shops
+    case message::sell_mode: return switch_sell_mode(game);
     case message::key_box_normal:
     case message::key_box_rare:
     case message::key_box_epic:
@@ -61,10 +56,9 @@ void confirm(game& game, message id) {
     case message::buy_goods: return buy_goods(game);
     case message::make_item: return make_item(game);
     case message::skill_book_draw: return buy_skill_book(game, book_draw::normal);
-    case message::special_skill_book_draw:
-        return buy_skill_book(game, book_draw::special);
+    case message::special_skill_book_draw: return buy_skill_book(game, book_draw::special);
 
-        // Hunting
+    // Hunting
     case message::boss: return enter_boss_waiting_room(game);
     case message::mine: return enter_mine(game);
     case message::training: return enter_zone(game, zone::training);
@@ -76,21 +70,18 @@ void confirm(game& game, message id) {
     case message::making: return enter_zone(game, zone::making);
     case message::skill_book_shop: return enter_zone(game, zone::skill_books);
     case message::escape: return escape_to_village(game);
-    case message::hunting_repeat:
-        return switch_repeat_hunting(game);
+    case message::hunting_repeat: return switch_repeat_hunting(game);
 
-        // The village
+    // The village
     case message::party_size: return expand_party(game);
     case message::capacity: return expand_storage(game);
     case message::quest: return confirm_quest(game);
-    case message::event_gift:
-        return exchange_event_coins(game);
+    case message::event_gift: return exchange_event_coins(game);
 
-        // Online
+    // Online
     case message::nickname: return confirm_nickname(game);
-
-    default: return;
     }
+    // clang-format on
 }
 
 } // namespace dornwick

@@ -13,17 +13,11 @@ namespace {
 
 constexpr seams whole_game{
     .set_up_room = set_up_room,
-
     .confirm = confirm,
-
     .save_system = save_system,
-
     .save_at_once = save_at_once,
-
     .plant_crop = plant_crop,
-
     .dress_shop_page = dress_shop_page,
-
     .open_test_tools = open_test_tools,
 };
 

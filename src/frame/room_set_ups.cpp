@@ -57,29 +57,22 @@ void set_up_title(game& game) {
     if (!game.settings.store_page.empty()) game.create<version_up>({442, 352});
 }
 
+// The order counts: a press reaches the older first, and among equal depths the newer is drawn on top.
 void set_up_village(game& game) {
     game.create<room_fade_village>();
-
     create_quest_giver(game);
-
     game.create_unless_exists<save>();
-
     game.create<item_info>();
-
     game.create_unless_exists<sound_ctrl>();
     game.create_unless_exists<time>();
-
     game.create<blacklist>();
     game.create_unless_exists<web_save_system>();
-
     game.create_unless_exists<top_bar>();
 
     game.create<risen>();
-
     game.create<item_boxes>();
     game.create<item_room_change>({623, 50});
     game.create<item_wastebasket>({618, 120});
-
     game.create<friend_item>();
     game.create<soul_steal>();
 
@@ -90,22 +83,15 @@ void set_up_village(game& game) {
     game.create<room_resource>({640, 180}, spr::floor_village);
 
     game.create<set_up>({9, 31});
-
     game.create<save_button>({32, 31});
-
     game.create<game_end_icon>({50, 31});
-
     game.create<ranking_icon>({68, 31});
     game.create<attendance_book>({84, 31});
-
     game.create<reward>({100, 31});
-
     game.create<event_icon>({124, 31});
-
     game.create<mix_lock>({154, 31});
 
     game.create<village_integration_icon>();
-
     game.create_unless_exists<real_time_info>();
 }
 
