@@ -22,9 +22,14 @@ stage& stage::relaunch() {
     server.waiting.clear();
     server.poll();
     const settings addresses{.store_page = "store", .board_page = "board", .board_events_page = "events"};
-    game_ = launch({audio, server, device, disk}, data_, addresses, seed_++);
+    game_ = launch({audio, *network_, device, disk}, data_, addresses, seed_++);
     finger_.emplace(*game_);
     return *this;
+}
+
+stage& stage::relaunch_on(http& network) {
+    network_ = &network;
+    return relaunch();
 }
 
 stage& stage::enter(room_id room) {

@@ -22,6 +22,8 @@ public:
 
     // Quits without saving and launches again on the same disk.
     stage& relaunch();
+    // The same, and from then on with this port in place of the scripted server. It must outlive the game.
+    stage& relaunch_on(http& network);
     // Goes there at once and waits until the room is ready to be played.
     stage& enter(room_id room);
 
@@ -72,6 +74,7 @@ public:
 private:
     const tables& data_;
     std::uint64_t seed_;
+    http* network_ = &server;
     std::unique_ptr<dornwick::game> game_;
     std::optional<puppet> finger_;
 };
