@@ -65,7 +65,8 @@ int listener::bind(const std::string& address, int port) {
     return bound;
 }
 
-// The library's own stop() is lost when it comes before run() has begun.
+// The library's own stop() is lost when it comes before run() has begun. The socket is shut, not closed, because
+// run() may be about to use its number.
 void listener::stop() {
     ::eventfd_write(stopping_.get(), 1);
     ::shutdown(svr_sock_.exchange(INVALID_SOCKET), SHUT_RDWR);

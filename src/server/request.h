@@ -10,7 +10,7 @@ namespace server {
 
 // The only request whose body is read.
 constexpr std::string_view upload_path = "/data/data_upload.php";
-// A late game's largest category takes less than a fiftieth of this.
+// Room for some ten thousand pieces of equipment in one category.
 constexpr std::size_t largest_body = 1 << 20;
 
 enum class status {
