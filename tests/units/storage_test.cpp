@@ -69,6 +69,14 @@ TEST(storage, tokens_on_the_same_point_part_even_in_a_corner) {
     }
 }
 
+TEST(storage, a_token_pushed_under_the_status_bar_can_still_be_reached) {
+    storage_stage play;
+    const storage_pet& token = play.token({pup}, {262, 0});
+    play.step().double_tap(play.on_screen(token) + point{0, 2});
+    EXPECT_EQ(play.asking(), std::nullopt);
+    EXPECT_EQ(play.count<unit_pet>(), 1);
+}
+
 TEST(storage, soul_steal_pays_for_all_gathered_experience_while_it_is_on) {
     storage_stage play;
     const storage_pet& token = play.token({pup, 3, 10});

@@ -14,6 +14,8 @@ namespace dornwick {
 
 namespace {
 
+// The status bar covers this corner of the upper box and takes its presses: a token wholly beneath it would be lost.
+constexpr rect under_status_bar{page::pets + 133, 0, page::pets + screen_size.x, 38};
 constexpr double experience_per_soul_point = 100'000;
 
 } // namespace
@@ -47,7 +49,9 @@ void storage_pet::on_double_tap() {
 void storage_pet::on_step() {
     if (!game().in_village()) return;
     if (!game().popup_open()) drag_obj();
-    if (!under_finger()) hold_in_box(*this, page::pets);
+    if (under_finger()) return;
+    hold_in_box(*this, page::pets);
+    if (under_status_bar.contains(position())) y = under_status_bar.bottom;
 }
 
 void storage_pet::on_collisions() {
