@@ -74,10 +74,9 @@ void item_skill_book::on_step() {
         x = std::clamp(x, origin().x, screen_size.x - origin().x);
         y = std::clamp(y, shelf_top + origin().y, screen_size.y - origin().y);
     }
-    const auto crowds = [&](const item_skill_book& other) {
-        return &other != this && other.lock == lock && touches(other);
-    };
-    if (const auto* neighbour = game().all<item_skill_book>().find(crowds)) give_way_to(*neighbour);
+    for (const auto& other : game().all<item_skill_book>()) {
+        if (&other != this && other.lock == lock && touches(other)) give_way_to(other);
+    }
 }
 
 void item_skill_book::draw(canvas& screen) const {
@@ -85,7 +84,7 @@ void item_skill_book::draw(canvas& screen) const {
     const bool shown = lock ? fighting && is_open() : !fighting && game().exists<skill_book_editor>();
     if (!shown) return;
     draw_self(screen);
-    if (!is_open()) return screen.text({x, y + 13}, "lv" + std::to_string(lv), centred(font_spr_base));
+    if (!is_open()) return draw_level(screen);
     if (cooling_down()) draw_shade(screen);
 }
 
@@ -123,6 +122,11 @@ void item_skill_book::describe() {
 
 void item_skill_book::clear_description() {
     if (game().exists<skill_book_editor>()) show_info(game(), game().view.x, "");
+}
+
+// Below the book, as far as the screen reaches.
+void item_skill_book::draw_level(canvas& screen) const {
+    screen.text({x, std::min(y + 13, screen_size.y - 4)}, "lv" + std::to_string(lv), centred(font_spr_base));
 }
 
 // Four quarters that clear one after the other, clockwise from the top.

@@ -65,6 +65,7 @@ private:
     bool editable() const;
     void describe();
     void clear_description();
+    void draw_level(canvas& screen) const;
     void draw_shade(canvas& screen) const;
 
     alarm cooldown_{this};
