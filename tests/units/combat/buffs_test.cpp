@@ -1,6 +1,7 @@
 #include "units/buffs/buff.h"
 
 #include "arena.h"
+#include "units/graves/grave_pet.h"
 
 #include <map>
 
@@ -97,6 +98,14 @@ TEST(buff, ticks_in_the_next_frame_and_then_once_a_second) {
         play.step(150);
         EXPECT_EQ(pet.hp, expected.after_three);
     }
+}
+
+TEST(buff, that_takes_the_whole_maximum_of_hit_points_kills_cleanly) {
+    arena play;
+    create_buff(play.pet(100), buff_kind::max_hp_up, 9, -2 * arena::full_hp);
+    play.step(2);
+    EXPECT_EQ(play.count<unit_pet>() + play.count<buff>(), 0);
+    EXPECT_EQ(play.count<grave_pet>(), 1);
 }
 
 TEST(buff, roots_hold_a_walker_for_their_time) {
