@@ -60,7 +60,7 @@ void unit::on_create() {
 
 void unit::on_begin_step() {
     if (!is_attack(move_type)) image_speed = spr_move_.speed;
-    unit_dir = direction > 90 && direction < 270 ? -1 : 1;
+    unit_dir = facing_of(direction);
     if (game().in_village()) return;
     if (x < 0) x = origin().x;
     if (x > screen_size.x) x = screen_size.x - origin().x;

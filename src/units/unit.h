@@ -12,6 +12,11 @@ namespace dornwick {
 
 enum class motion : std::uint8_t { idle, standing, running, normal_attack, skill1, skill2 };
 
+// 1 for right, -1 for left.
+constexpr int facing_of(double direction) {
+    return direction > 90 && direction < 270 ? -1 : 1;
+}
+
 // Its box and its animation cycle are those of its run sprite, whichever motion is drawn.
 class unit : public actor {
 public:
@@ -60,7 +65,7 @@ public:
 
     double pspeed;
     motion move_type = motion::idle;
-    int unit_dir = 1; // 1 faces right, -1 left
+    int unit_dir = 1; // its facing when the frame began
 
 protected:
     struct pictures {

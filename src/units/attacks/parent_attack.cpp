@@ -38,7 +38,7 @@ void parent_attack::draw(canvas& screen) const {
 }
 
 void parent_attack::launch() {
-    carried_.facing = user().direction > 90 && user().direction < 270 ? -1 : 1;
+    carried_.facing = facing_of(user().direction);
     visible = true;
     direction = forward();
     image_speed = kind.frame_speed;
