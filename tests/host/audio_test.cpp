@@ -36,8 +36,18 @@ TEST_F(speakers, keep_a_gain_for_each_track_and_fade_it) {
     audio->stop(sound::title);
     EXPECT_TRUE(audio->playing(sound::village));
     audio->set_gain(sound::village, 0, 1000);
-    for (int frame = 0; frame < 15; ++frame) audio->update();
+    for (int frame = 0; frame < 15; ++frame) audio->update(false);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+}
+
+TEST_F(speakers, keep_their_track_through_a_hush) {
+    audio->loop(sound::village);
+    audio->update(true);
+    audio->play(sound::lv_up);
+    EXPECT_FALSE(audio->playing(sound::lv_up));
+    EXPECT_TRUE(Mix_PausedMusic() && audio->playing(sound::village));
+    audio->update(false);
+    EXPECT_FALSE(Mix_PausedMusic());
 }
 
 TEST_F(speakers, make_room_for_a_new_effect_in_a_din) {

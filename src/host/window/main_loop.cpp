@@ -94,7 +94,7 @@ void main_loop::step() {
         window_.place_text_input(prompt_box::field);
         prompt_.emplace(game_.prompt()->question, game_.state.language);
     }
-    if (speakers_) speakers_->update();
+    if (speakers_) speakers_->update(!window_.visible());
 }
 
 void main_loop::draw() {

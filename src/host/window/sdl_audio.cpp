@@ -30,7 +30,7 @@ sdl_audio::sdl_audio(shipped_files files)
 // A sound that can't be decoded stays silent: that is no reason to end a game.
 void sdl_audio::start(sound which, int repeats) {
     if (info(which).music) return start_track(which, repeats);
-    start_effect(which, repeats);
+    if (!hushed_ || repeats == forever) start_effect(which, repeats);
 }
 
 void sdl_audio::start_track(sound which, int repeats) {
@@ -74,7 +74,9 @@ void sdl_audio::set_gain(sound which, double gain, int fade_milliseconds) {
     apply_gain(which);
 }
 
-void sdl_audio::update() {
+void sdl_audio::update(bool hushed) {
+    hushed_ = hushed;
+    hushed ? Mix_PauseMusic() : Mix_ResumeMusic();
     for (std::size_t number = 0; number < voices_.size(); ++number) {
         voice& each = voices_[number];
         if (each.fade_frames <= 0) continue;

@@ -22,8 +22,8 @@ public:
     void set_gain(engine::sound which, double gain, int fade_milliseconds) override;
     bool playing(engine::sound which) const override;
 
-    // Carries the fades on; once a frame.
-    void update();
+    // Carries the fades on; once a frame. While hushed, the music waits and no effect starts.
+    void update(bool hushed);
 
 private:
     static constexpr int forever = -1;
@@ -47,6 +47,7 @@ private:
     std::vector<std::optional<engine::sound>> channels_; // what each was given last
     owned<Mix_Music, Mix_FreeMusic> stream_;
     std::optional<engine::sound> track_;
+    bool hushed_ = false;
 };
 
 } // namespace host

@@ -50,6 +50,10 @@ window::window(const shipped_files& files, bool fullscreen)
     SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(screen_size.x), static_cast<int>(screen_size.y));
     SDL_SetWindowIcon(window_.get(), bitmap::load(files.picture(spr::app_icon, 0)).halved().surface());
     SDL_StopTextInput(); // on from the start, it would let an input method swallow keys
+
+    // The game opens on black; that much can be shown before any picture is loaded.
+    surface_.begin(rect::at({}, screen_size));
+    SDL_RenderPresent(renderer_.get());
 }
 
 bool window::visible() const {
