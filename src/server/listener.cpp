@@ -4,6 +4,7 @@
 
 #include <sys/eventfd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace server {
@@ -12,7 +13,9 @@ namespace {
 
 // A connection holds a thread for as long as it is open, and a game opens up to four. Further ones wait their turn.
 constexpr std::size_t threads = 256;
-constexpr std::size_t largest_head = 16'384;
+// Twice what the upload of a full board takes. It must stay small: the library matches a Range header recursively,
+// at some 700 bytes of stack for each of its own, and a thread may have as little as 2 MiB.
+constexpr std::size_t largest_head = 2048;
 
 // The library's own choice would let a second server share the port unnoticed.
 void reuse_address(socket_t socket) {
@@ -20,8 +23,17 @@ void reuse_address(socket_t socket) {
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+// One Content-Length of digits, and nothing that a proxy might take for another. The library would guess where such
+// a body ends, and takes chunks that break off for the whole.
+bool has_clear_length(const httplib::Request& asked) {
+    const auto padded = [](const auto& header) { return header.first.find_first_of(" \t") != std::string::npos; };
+    return !asked.has_header("Transfer-Encoding") && asked.get_header_value_count("Content-Length") == 1 &&
+           asked.get_header_value("Content-Length").find_first_not_of("0123456789") == std::string::npos &&
+           std::ranges::none_of(asked.headers, padded);
+}
+
 bool has_body(const httplib::Request& asked) {
-    return asked.has_header("Transfer-Encoding") || asked.get_header_value("Content-Length") != "0";
+    return !has_clear_length(asked) || asked.get_header_value("Content-Length") != "0";
 }
 
 // Leaves the library nothing to do but read the body as it comes. It would refuse a form above 8 KiB, unpack a
@@ -48,6 +60,10 @@ listener::listener(service& answers, tls_context identity)
     Post(std::string{upload_path},
          [this](const httplib::Request& asked, httplib::Response& answer) { respond(asked, answer); });
     set_pre_routing_handler([this](const httplib::Request& asked, httplib::Response& answer) {
+        if (!has_clear_length(asked)) {
+            answer.status = static_cast<int>(status::bad_request);
+            return HandlerResponse::Handled;
+        }
         if (asked.method == "POST" && asked.path == upload_path) return HandlerResponse::Unhandled;
         respond(asked, answer);
         return HandlerResponse::Handled;

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <csignal>
@@ -151,6 +152,10 @@ TEST(server, refuses_hostile_requests_and_stores_nothing_of_them) {
              with_body(version_line + "Range: bytes=" + std::string(8000, '1') + "x\r\n", smuggled),
              with_body("POST /nowhere HTTP/1.1\r\n", smuggled),
              upload_line + "Content-Length: -1\r\n\r\n" + pets_upload + flood,
+             upload_line + "Content-Length: 29abc\r\n\r\n" + pets_upload + "num@1/",
+             with_body(version_line + "Content-Length: 0\r\n", smuggled),
+             version_line + "Content-Length : " + std::to_string(smuggled.size()) + "\r\n\r\n" + smuggled,
+             upload_line + "Transfer-Encoding: chunked\r\n\r\n19\r\n" + pets_upload + "num@1/\r\n",
              upload_line + "Transfer-Encoding: chunked\r\n\r\n200019\r\n" + pets_upload + flood + "\r\n0\r\n\r\n",
          }) {
         raw_client client{host};
@@ -164,6 +169,23 @@ TEST(server, refuses_hostile_requests_and_stores_nothing_of_them) {
     EXPECT_THAT(raw_client{host}.say(version_line + "Range: bytes=0-1,900-\r\n\r\n").hear(), EndsWith("\n1.0.928"));
     EXPECT_EQ(host.post(pets_path).status, 404);
     EXPECT_EQ(host.stop(SIGTERM), 0);
+}
+
+TEST(server, takes_the_longest_board_but_no_header_that_would_overflow_a_small_stack) {
+    rlimit usual{};
+    ::getrlimit(RLIMIT_STACK, &usual);
+    const rlimit small{2 << 20, usual.rlim_max};
+    ::setrlimit(RLIMIT_STACK, &small);
+    const running_server host;
+    ::setrlimit(RLIMIT_STACK, &usual);
+
+    for (std::size_t length = 1000; length <= 8000; length += 1000) {
+        const auto range = "Range: bytes=" + std::string(length, '1') + "-\r\n\r\n";
+        EXPECT_THAT(raw_client{host}.say(version_line + range).hear(), StartsWith("HTTP/1.1 4")) << length;
+    }
+    std::string board;
+    for (int i = 0; i < 20; ++i) board += ".999999999999999.abcdefghijkl.123456789012/";
+    EXPECT_TRUE(host.get(board_upload + board).ok());
 }
 
 TEST(server, keeps_many_connections_open_and_still_stops_cleanly) {
