@@ -11,7 +11,7 @@ bool is_banned(std::string_view list, whole code_id) {
 }
 
 blacklist::blacklist() {
-    depth = -930;
+    depth = -931; // just above the top bar and the home icon, and below dialogs and fades
     next_try_.set(1);
 }
 

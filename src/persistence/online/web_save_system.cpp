@@ -53,16 +53,16 @@ void web_save_system::on_http(const http_answer& answer) {
     const auto found = std::ranges::find(downloads_, answer.id, &download::request);
     if (found == downloads_.end() || !answer.ok()) return;
     found->records = read_category(answer.body, static_cast<category>(found - downloads_.begin()));
-    if (!found->records) return;
-    draw_on_.set(band_frames);
     if (std::ranges::all_of(downloads_, [](const download& each) { return each.records.has_value(); })) assemble();
 }
 
+// The band is all that the player learns of a download, so it shows only for one that has arrived whole.
 void web_save_system::assemble() {
     restored_ = {};
     for (const category which : all_categories) add_category(restored_, which, *downloads_[number_of(which)].records);
     downloads_ = {};
     write_due_.set(frames_before_writing);
+    draw_on_.set(band_frames);
 }
 
 void web_save_system::write_restored() {
@@ -71,7 +71,7 @@ void web_save_system::write_restored() {
 }
 
 void web_save_system::draw(canvas& screen) const {
-    if (!draw_on_.running()) return;
+    if (!shows_band()) return;
     const point corner = game().view;
     screen.fill(rect{0, 60, screen_size.x, 100}.moved(corner), black);
     screen.text(corner + point{160, 76}, "세이브 데이터를 불러오는 중입니다. 창이 사라지기 전까지 기다려주세요.",

@@ -16,6 +16,8 @@ public:
     void on_end_step() override;
     void draw(canvas& screen) const override;
 
+    bool shows_band() const { return draw_on_.running(); }
+
     bool download_requested = false;
 
 private:
@@ -31,7 +33,7 @@ private:
     std::array<download, category_count> downloads_;
     save_contents restored_;
     alarm write_due_{this, &web_save_system::write_restored};
-    alarm draw_on_{this}; // while it runs, the loading band is shown
+    alarm draw_on_{this};
 };
 
 } // namespace dornwick

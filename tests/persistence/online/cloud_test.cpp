@@ -57,7 +57,7 @@ TEST(cloud_copy, brings_everything_back_to_another_device_through_the_hidden_loa
     away.visit(zone::shop);
     tap_code_id(away, 21);
     for (std::size_t number = kept.size(); number-- > 0;) answer(away, number, kept[number]);
-    away.step(61);
+    EXPECT_TRUE(away.step(61).the<web_save_system>().shows_band());
     EXPECT_EQ(away.state().gold, 0);
 
     ASSERT_TRUE(holds_complete_set(away.game(), tumbal_save1));
@@ -95,6 +95,7 @@ TEST(cloud_copy, leaves_the_backup_alone_unless_all_nine_texts_of_one_download_a
         }
         answer(play, flawed.number, flawed.text, flawed.status);
         EXPECT_TRUE(play.step(100).disk.files == before) << flawed.number;
+        EXPECT_FALSE(play.the<web_save_system>().shows_band()) << flawed.number;
     }
 }
 

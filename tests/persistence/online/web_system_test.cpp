@@ -1,3 +1,5 @@
+#include "core/controller.h"
+#include "frame/top_bar/widgets.h"
 #include "online_stage.h"
 #include "persistence/online/attendance.h"
 #include "persistence/online/blacklist.h"
@@ -111,6 +113,14 @@ TEST(blacklist, waits_for_a_connection_and_believes_only_a_real_list) {
         EXPECT_EQ(play.step(100).server.answer("blacklist/blacklist.txt", body, status), 1);
         EXPECT_EQ(play.step().the<blacklist>().view_lock, banned) << body;
     }
+}
+
+TEST(blacklist, covers_the_top_bar_and_the_home_icon_but_not_a_dialog) {
+    online_stage play;
+    const int cover = play.the<blacklist>().depth;
+    EXPECT_LT(cover, play.the<widget>().depth);
+    EXPECT_LT(cover, play.game().system().depth);
+    EXPECT_GT(cover, play.tap(play.the<event_icon>()).the<parent_ui>().depth);
 }
 
 TEST(event_icon, leads_to_the_board_only_when_online) {
