@@ -48,10 +48,13 @@ bool can_claim(const game_state& state) {
     return new_day(state) && !holds_old_month(state) && state.attendance_count < cell_count;
 }
 
-std::string claim_time_text(double date) {
+// On a plate, because the top bar's numbers show through behind it.
+void draw_claim_time(canvas& screen, double date) {
     const date_parts at = parts_of(date);
-    return "출석 날짜: " + std::to_string(at.month) + "월" + std::to_string(at.day) + "일" + std::to_string(at.hour) +
-           "시" + std::to_string(at.minute) + "분";
+    const auto words = "출석 날짜: " + std::to_string(at.month) + "월" + std::to_string(at.day) + "일" +
+                       std::to_string(at.hour) + "시" + std::to_string(at.minute) + "분";
+    screen.fill({116, 0.5, 208, 10}, black, 1, 3);
+    screen.text({162, 5.2}, words, centred(font2, white, 0.5));
 }
 
 } // namespace
@@ -114,7 +117,7 @@ void attendance::draw(canvas& screen) const {
     if (can_claim(state)) {
         screen.sprite(spr::attendance_target, corner_of(state.attendance_count), {.frame = image_index});
     }
-    if (date_on_.running()) screen.text({162, 5.2}, claim_time_text(state.attendance_day), centred(font2, white, 0.5));
+    if (date_on_.running()) draw_claim_time(screen, state.attendance_day);
 }
 
 void attendance::draw_cell(canvas& screen, int cell) const {

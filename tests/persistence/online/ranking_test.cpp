@@ -89,6 +89,7 @@ TEST(ranking, first_asks_for_a_nickname) {
     play.ok();
     EXPECT_EQ(file_at(play, "kov_var.ini").text("dornwick", "nickname"), "Mina7");
     EXPECT_EQ(play.count<ranking_system>(), 0);
+    EXPECT_EQ(play.open<ranking_icon>().count<ranking_system>(), 1);
 }
 
 } // namespace dornwick
