@@ -32,11 +32,13 @@ add_dependencies(dornwick-drive art)
 
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 sources_in(host_test_sources tests/host)
-add_executable(dornwick-host-tests ${host_test_sources})
+add_executable(dornwick-host-tests ${host_test_sources} tests/support/stage.cpp)
+target_include_directories(dornwick-host-tests PRIVATE tests)
 target_link_libraries(dornwick-host-tests PRIVATE host PkgConfig::httplib GTest::gtest_main)
 # The graphics driver leaks a little and is unloaded before the check, so its leaks can't be told from ours.
 set(with_graphics ASAN_OPTIONS=detect_leaks=0)
-gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER -drawing.*)
+gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER -drawing.*
+                     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER drawing.*
                      PROPERTIES ENVIRONMENT ${with_graphics})
 
