@@ -45,7 +45,7 @@ class Window(ProgramTest):
         for _ in range(times):
             self.driver(f"tap {x * scale} {y * scale}")
 
-    def expect_same_picture(self, same=True):
+    def expect_same_picture(self, same=True, meanwhile=lambda: None):
         self.driver("step 200")
         self.driver(f"shot {self.folder}/wanted.png")
         with Image.open(self.folder / "wanted.png") as shot:
@@ -57,8 +57,8 @@ class Window(ProgramTest):
             if (difference < LIKENESS) == same:
                 break
             self.assertLess(time.monotonic(), deadline, f"the window differs from the driver's shot by {difference}")
+            meanwhile()
             time.sleep(0.1)
-        time.sleep(0.5)  # for the last, faint frames of a fade
 
     def test_plays_in_a_letterbox_and_quits_while_hidden(self):
         self.open()
@@ -70,9 +70,9 @@ class Window(ProgramTest):
             self.expect_same_picture()
         self.assertEqual(self.driver("state")["room"], "room_village")
 
-        self.xdotool("key", "Escape")
         self.driver("key back")
-        self.expect_same_picture()
+        # Back is ignored during the last, faint frames of the fade, and once the box is open.
+        self.expect_same_picture(meanwhile=lambda: self.xdotool("key", "Escape"))
         self.tap(115, 119)
         self.xdotool("windowunmap", self.window)
         self.assertEqual(self.game.wait(PATIENCE), 0)
