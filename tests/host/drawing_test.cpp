@@ -104,6 +104,18 @@ TEST_F(drawing, keeps_text_within_its_measured_width_and_its_line) {
     EXPECT_EQ(red_range({0, 0, 1280, 720}).second, 0);
 }
 
+TEST_F(drawing, shrinks_a_picture_that_is_too_wide_for_the_graphics_chip) {
+    SDL_Renderer& renderer = screen.renderer();
+    SDL_RendererInfo chip{};
+    SDL_GetRendererInfo(&renderer, &chip);
+    const bitmap picture{chip.max_texture_width, 1}; // too wide once it has its clear rim
+    std::fill_n(&picture.at(0, 0), picture.width(), solid);
+
+    const texture made = make_texture(renderer, picture, view);
+    EXPECT_TRUE(made.pixels);
+    EXPECT_NEAR(made.area.width(), view.width(), 1);
+}
+
 TEST(texture_cache, lets_the_oldest_go_but_never_what_is_on_screen) {
     texture_cache cache;
     std::string made;

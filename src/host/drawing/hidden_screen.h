@@ -9,6 +9,7 @@ class hidden_screen {
 public:
     explicit hidden_screen(const shipped_files& files = {});
 
+    SDL_Renderer& renderer() { return *renderer_; }
     sdl_surface& surface() { return surface_; }
     // What has been drawn since the frame began.
     bitmap pixels();

@@ -6,9 +6,24 @@ namespace host {
 
 using namespace engine;
 
+namespace {
+
+// The village's back is wider than some graphics chips allow. Softer is better than none.
+int halvings_to_fit(SDL_Renderer& renderer, const SDL_Rect& ink, int wanted) {
+    constexpr int rim = 4; // texels that the cut may add
+    SDL_RendererInfo chip{};
+    SDL_GetRendererInfo(&renderer, &chip);
+    const auto fits = [&](int length, int limit) { return limit == 0 || (length >> wanted) + rim <= limit; };
+    while (!fits(ink.w, chip.max_texture_width) || !fits(ink.h, chip.max_texture_height)) ++wanted;
+    return wanted;
+}
+
+} // namespace
+
 texture make_texture(SDL_Renderer& renderer, const bitmap& source, const rect& whole, int halvings) {
     const SDL_Rect ink = source.bounds(1);
     if (SDL_RectEmpty(&ink)) return {};
+    halvings = halvings_to_fit(renderer, ink, halvings);
 
     // Cut along whole texels, with a clear one all round for the edge to fade into.
     const int texel = 1 << halvings;
