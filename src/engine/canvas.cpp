@@ -33,7 +33,10 @@ void strike_pose(const sprite_info& sprite, point& at, look& how) {
     const pose now = pose_of(sprite.gait, sprite.action, how.frame / sprite.frames);
     const double tilt = how.scale.x < 0 ? -now.tilt : now.tilt;
     const double legs = (sprite.size.y - sprite.origin.y) * how.scale.y;
-    const point feet{now.offset.x * how.scale.x, now.offset.y * how.scale.y + legs};
+    // A tilted body rests on its lower foot rather than sinking into the floor.
+    constexpr double stance = 0.35; // from the middle to a foot, as a share of the width
+    const double dip = std::abs(rotated({stance * sprite.size.x * now.stretch.x, 0}, tilt).y);
+    const point feet{now.offset.x * how.scale.x, std::min(now.offset.y, -dip) * how.scale.y + legs};
     at = at + rotated(feet + rotated({0, -legs * now.stretch.y}, tilt), how.angle);
     how.frame = 0;
     how.scale = {how.scale.x * now.stretch.x, how.scale.y * now.stretch.y};
