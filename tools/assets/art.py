@@ -24,6 +24,7 @@ import catalogue
 
 SVG = "http://www.w3.org/2000/svg"
 MARGIN = 2  # view pixels around every picture, so that outlines and glows may overhang the sprite's box
+LEAST_SCALE = 0.001  # librsvg refuses a transform that can't be undone
 xml.register_namespace("", SVG)
 
 
@@ -44,15 +45,15 @@ def sprites_by_name():
     return {name: sprite for sprite in catalogue.sprites() for name, _ in sprite.names()}
 
 
-def keyframe(values, time):
-    """The numbers at a time from 0 to 1 among evenly spaced keys such as "0,0;4,-2;8,0"."""
+def keyframe(values, time, zero=0):
+    """The numbers at a time from 0 to 1 among evenly spaced keys such as "0,0;4,-2;8,0", with `zero` in place of 0."""
     keys = [[float(number) for number in key.replace(",", " ").split()] for key in values.split(";")]
     size = max(map(len, keys))
     keys = [key * size if len(key) == 1 else key for key in keys]
     place = time * (len(keys) - 1)
     index = min(int(place), max(len(keys) - 2, 0))
     before, after = keys[index], keys[min(index + 1, len(keys) - 1)]
-    return " ".join(f"{a + (b - a) * (place - index):.4g}" for a, b in zip(before, after))
+    return " ".join(f"{round(a + (b - a) * (place - index), 9) or zero:.4g}" for a, b in zip(before, after))
 
 
 def animate(element, time):
@@ -63,9 +64,9 @@ def animate(element, time):
         lag = float(node.attrib.pop("data-lag", 0))
         now = (time - lag) % 1 if lag else time
         steps = [node.get("transform", "")]
-        for key, operation in (("move", "translate"), ("turn", "rotate"), ("scale", "scale")):
+        for key, operation, zero in (("move", "translate", 0), ("turn", "rotate", 0), ("scale", "scale", LEAST_SCALE)):
             if values := node.attrib.pop(f"data-{key}", None):
-                steps.append(f"{operation}({keyframe(values, now)})")
+                steps.append(f"{operation}({keyframe(values, now, zero)})")
         if any(steps):
             node.set("transform", " ".join(steps).strip())
         if values := node.attrib.pop("data-fade", None):
@@ -172,11 +173,13 @@ def sheet(sprites, options):
     label = 11 / options.zoom
     for sprite in sprites:
         width, height = sprite.width + 2 * MARGIN, sprite.height + 2 * MARGIN
-        for frame in range(1 if options.first else sprite.pictures):
+        frames = 1 if options.first else sprite.pictures
+        room = width if options.bare else max(width, 0.55 * label * len(sprite.picture) / frames)
+        for frame in range(frames):
             file = f"{sprite.picture}.{frame}.png"
             if not (options.out / file).exists():
                 continue
-            if x + width > page:
+            if x + room > page:
                 x, y, row = 0, y + row, 0
             shade = ' filter="url(#black)"' if options.silhouette else ""
             cells.append(f'<image href="{file}" x="{x}" y="{y}" width="{width}" height="{height}"{shade}/>')
@@ -186,7 +189,7 @@ def sheet(sprites, options):
                              f'<circle cx="{sprite.origin_x}" cy="{sprite.origin_y}" r=".4"/></g>')
             if frame == 0 and not options.bare:
                 cells.append(f'<text x="{x + 1}" y="{y + height + label}" font-size="{label}">{sprite.picture}</text>')
-            x, row = x + width + 1, max(row, height + 1.5 * label)
+            x, row = x + room + 1, max(row, height + 1.5 * label)
     layout = options.out / f"{options.sheet.stem}.sheet.svg"
     layout.write_text(f'<svg xmlns="{SVG}" viewBox="0 0 {page} {y + row}" width="{page * options.zoom}" '
                       f'height="{(y + row) * options.zoom}" font-family="NanumSquareRound" fill="#33203a">'
