@@ -30,6 +30,12 @@ target_include_directories(dornwick-drive PRIVATE tools)
 target_link_libraries(dornwick-drive PRIVATE host nlohmann_json::nlohmann_json)
 add_dependencies(dornwick-drive art)
 
+sources_in(gallery_sources tools/gallery)
+add_executable(dornwick-gallery ${gallery_sources})
+target_include_directories(dornwick-gallery PRIVATE tools)
+target_link_libraries(dornwick-gallery PRIVATE host)
+add_dependencies(dornwick-gallery art)
+
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 sources_in(host_test_sources tests/host)
 add_executable(dornwick-host-tests ${host_test_sources} tests/support/stage.cpp)

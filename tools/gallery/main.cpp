@@ -1,0 +1,19 @@
+// dornwick-gallery: photographs every screen of the game, every attack and every pose. gallery.py runs it.
+#include "core/tables.h"
+#include "engine/folder_disk.h"
+#include "gallery/pictures.h"
+#include "gallery/studio.h"
+#include "host/options.h"
+
+int main(int argc, char** argv) {
+    std::filesystem::path folder;
+    CLI::App command{"Photographs every screen of Dornwick.", "dornwick-gallery"};
+    command.add_option("folder", folder, "Where the pictures go")->required();
+    return host::run_program(command, argc, argv, [&] {
+        const auto data = dornwick::load_tables(engine::memory_disk{}, engine::folder_disk{host::options{}.data});
+        dornwick::photographer camera{folder};
+        dornwick::shoot_screens(data, camera);
+        dornwick::shoot_attacks(data, camera);
+        dornwick::shoot_poses(camera);
+    });
+}
