@@ -9,9 +9,7 @@
 
 namespace dornwick {
 
-namespace {
-
-constexpr seams whole_game{
+constinit const seams whole_game{
     .set_up_room = set_up_room,
     .confirm = confirm,
     .save_system = save_system,
@@ -20,8 +18,6 @@ constexpr seams whole_game{
     .dress_shop_page = dress_shop_page,
     .open_test_tools = open_test_tools,
 };
-
-} // namespace
 
 std::unique_ptr<game> launch(const ports& outside, const tables& data, settings chosen, std::uint64_t seed) {
     return std::make_unique<game>(outside, data, std::move(chosen), whole_game, seed);

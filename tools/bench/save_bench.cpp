@@ -1,5 +1,5 @@
 // A full save of a late game, beside the least that the disk takes to hold the same bytes durably.
-#include "bench/late_game.h"
+#include "player/late_game.h"
 #include "core/game.h"
 #include "core/tables.h"
 #include "engine/folder_disk.h"

@@ -1,4 +1,4 @@
-#include "bench/late_game.h"
+#include "player/late_game.h"
 
 #include "activities/village/crop.h"
 #include "core/game.h"

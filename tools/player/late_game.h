@@ -1,4 +1,4 @@
-// A game as it stands after months of play, for the benchmarks.
+// A game as it stands after months of play.
 #pragma once
 
 #include "core/prelude.h"

@@ -1,0 +1,12 @@
+// One saved game's life in the hands of the random player, over many launches. The seed decides everything.
+#pragma once
+
+#include "player/abuse/rig.h"
+
+namespace dornwick {
+
+// Even seeds start from nothing, odd ones from a late save; every fourth is given no windfalls. Throws `fault`, with
+// the seed and the frame in its text.
+void run_ordeal(const tables& data, std::uint64_t seed, whole frames, census& seen);
+
+} // namespace dornwick
