@@ -8,7 +8,6 @@ namespace dornwick {
 
 namespace {
 
-// Percentages before the drop rate; 0 where there is no such egg.
 using by_class = std::array<double, 10>;
 
 constexpr by_class basic_eggs{5, 3, 1.5, 0.5, 0.2, 0.1, 0.04, 0.02, 0.005, 0.001};
@@ -30,18 +29,25 @@ double for_class(const by_class& chances, int class_) {
 
 } // namespace
 
+double egg_chance(element of, int class_) {
+    return for_class(egg_chances[static_cast<std::size_t>(of)], class_);
+}
+
+double egg_piece_chance(int class_) {
+    return for_class(piece_chances, class_);
+}
+
 void get_item_egg(actor& monster, species_id num) {
     const auto& row = monster.game().tables.table_unit[num];
     if (const auto kind = element_of(row.type)) {
-        const by_class& chances = egg_chances[static_cast<std::size_t>(*kind)];
-        percent_create_item(monster, {item::egg(*kind, row.class_)}, for_class(chances, row.class_));
+        percent_create_item(monster, {item::egg(*kind, row.class_)}, egg_chance(*kind, row.class_));
     }
 }
 
 void get_item_egg_piece(actor& monster, species_id num) {
     const auto& row = monster.game().tables.table_unit[num];
     if (const auto kind = element_of(row.type)) {
-        percent_create_item(monster, {item::egg_piece(*kind)}, for_class(piece_chances, row.class_));
+        percent_create_item(monster, {item::egg_piece(*kind)}, egg_piece_chance(row.class_));
     }
 }
 

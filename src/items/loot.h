@@ -26,6 +26,10 @@ constexpr auto random_many_var(const Rows& rows, double draw) -> decltype(std::b
     return {};
 }
 
+// Percentages before the drop rate; 0 where there is no such egg or class.
+double egg_chance(element of, int class_);
+double egg_piece_chance(int class_);
+
 // The two independent rolls at a monster's death. A species that is of no element leaves nothing.
 void get_item_egg(actor& monster, species_id num);
 void get_item_egg_piece(actor& monster, species_id num);
