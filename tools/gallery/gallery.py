@@ -20,7 +20,6 @@ OUT = BUILD / "gallery"
 
 # Each sheet's pattern and options for art.py.
 SHEETS = {
-    "creatures": ("^creatures/", "--zoom=3", "--bare", "--ground=#fff0d6"),
     "creatures-named": ("^creatures/",),
     "creatures-silhouettes": ("^creatures/", "--zoom=3", "--silhouette"),
     "characters": ("^(costumes|characters)/", "--first"),
@@ -31,7 +30,7 @@ SHEETS = {
     "effects": ("^effects/", "--zoom=3"),
     "interface": ("^interface/", "--zoom=3", "--first"),
 }
-README_PICTURES = ("creatures", "title", "village", "fight-wind", "village-items", "zone-shop-1")
+README_PICTURES = ("creatures", "title", "village", "fight-arena", "village-items", "zone-shop-1")
 SPECIES = range(1, 111)
 TOO_ALIKE = 0.8
 
@@ -57,6 +56,23 @@ def closest_pairs(count):
     return sorted(pairs, reverse=True)[:count]
 
 
+def line_up_creatures():
+    """All species at their true sizes, ten to a row, each element on its own colour."""
+    grounds = ("#ffd9c0", "#cfe8fb", "#fff3b8", "#def3c4", "#dccdf0", "#d4e6f4", "#bfe0ff", "#ffdcee") + 3 * ("#fff0d6",)
+    cell, gap, top = 160, 16, 0
+    creatures = [Image.open(ART / f"unit_{species}.0.png").convert("RGBA").reduce(3) for species in SPECIES]
+    rows = [creatures[first:first + 10] for first in range(0, len(creatures), 10)]
+    heights = [max(creature.height for creature in row) + gap for row in rows]
+    sheet = Image.new("RGB", (10 * cell + 2 * gap, sum(heights)))
+    for row, height, ground in zip(rows, heights, grounds):
+        sheet.paste(ground, (0, top, sheet.width, top + height))
+        top += height
+        for place, creature in enumerate(row):
+            corner = gap + place * cell + (cell - creature.width) // 2, top - gap // 2 - creature.height
+            sheet.paste(creature, corner, creature)
+    sheet.save(OUT / "creatures.png")
+
+
 def gather_attacks():
     """Sets the pictures of single attacks side by side, twenty to a sheet."""
     files = sorted(OUT.glob("attack-*.png"))
@@ -75,7 +91,7 @@ def keep_for_readme():
     folder = ROOT / "docs" / "images"
     folder.mkdir(exist_ok=True)
     for name in README_PICTURES:
-        Image.open(OUT / f"{name}.png").convert("RGB").save(folder / f"{name}.webp", quality=90, method=6)
+        Image.open(OUT / f"{name}.png").convert("RGB").save(folder / f"{name}.webp", quality=85, method=6)
 
 
 def main():
@@ -87,6 +103,7 @@ def main():
     shutil.rmtree(OUT, ignore_errors=True)
     subprocess.run([BUILD / "dornwick-gallery", OUT], check=True)
     gather_attacks()
+    line_up_creatures()
     for name, (pattern, *choices) in SHEETS.items():
         subprocess.run([sys.executable, "-B", ROOT / "tools" / "assets" / "art.py", "sheet", ART, pattern,
                         OUT / f"{name}.png", *choices], check=True)

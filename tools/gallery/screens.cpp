@@ -42,6 +42,7 @@ constexpr point to_eggs{9, 10};
 constexpr point to_items{136, 10};
 constexpr point to_pets{198, 10};
 
+constexpr int help_topics = 20;
 constexpr int fight_frames = 240;
 
 // Much is going on, and the fighters don't hide one another.
@@ -105,8 +106,9 @@ void shoot_village(lived_in play) {
     play.inspect_a_pet().shoot("village");
     play.tap(play.the<set_up>()).shoot("village-settings");
     play.tap(play.the<guide>()).shoot("help");
-    for (int row = 0; row < 3; ++row) {
-        play.tap({40 + 80.0 * row, 20}).shoot("help-page-" + std::to_string(1 + 8 * row)).tap({160, 90});
+    for (int topic = 0; topic < help_topics; ++topic) {
+        const auto [column, row] = std::div(topic, 8);
+        play.tap({40 + 80.0 * column, 20 + 20.0 * row}).shoot("help-" + std::to_string(topic + 1)).tap({160, 90});
     }
     play.dismiss().tap(play.the<ranking_icon>()).step(10).shoot("ranking");
     play.dismiss().tap(play.the<attendance_book>()).step(10).shoot("attendance");
