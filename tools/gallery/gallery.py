@@ -32,6 +32,7 @@ SHEETS = {
 }
 README_PICTURES = ("creatures", "title", "village", "fight-arena", "village-items", "zone-shop-1")
 SPECIES = range(1, 111)
+ROW_COLOURS = "#ffd9c0 #cfe8fb #fff3b8 #def3c4 #dccdf0 #d4e6f4 #bfe0ff #ffdcee #fff0d6 #fff0d6 #fff0d6".split()
 TOO_ALIKE = 0.8
 
 
@@ -58,13 +59,12 @@ def closest_pairs(count):
 
 def line_up_creatures():
     """All species at their true sizes, ten to a row, each element on its own colour."""
-    grounds = ("#ffd9c0", "#cfe8fb", "#fff3b8", "#def3c4", "#dccdf0", "#d4e6f4", "#bfe0ff", "#ffdcee") + 3 * ("#fff0d6",)
-    cell, gap, top = 160, 16, 0
+    cell, gap, top = 180, 16, 0
     creatures = [Image.open(ART / f"unit_{species}.0.png").convert("RGBA").reduce(3) for species in SPECIES]
     rows = [creatures[first:first + 10] for first in range(0, len(creatures), 10)]
     heights = [max(creature.height for creature in row) + gap for row in rows]
     sheet = Image.new("RGB", (10 * cell + 2 * gap, sum(heights)))
-    for row, height, ground in zip(rows, heights, grounds):
+    for row, height, ground in zip(rows, heights, ROW_COLOURS):
         sheet.paste(ground, (0, top, sheet.width, top + height))
         top += height
         for place, creature in enumerate(row):
