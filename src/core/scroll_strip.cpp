@@ -56,7 +56,7 @@ void scroll_strip::on_end_step() {
 }
 
 void scroll_strip::scroll_to(double offset) {
-    const double draw_length = along({layout_.window.width(), layout_.window.height()});
+    const double draw_length = along(layout_.window.size());
     pos_x_ = std::clamp(offset, std::min(0.0, draw_length - drag_max_), 0.0);
 }
 
@@ -77,9 +77,7 @@ rect scroll_strip::cell_area(int index) const {
 
 void scroll_strip::draw_cell(canvas& screen, int index) const {
     const rect cell = cell_area(index);
-    const rect& window = layout_.window;
-    const rect shown{std::max(cell.left, window.left), std::max(cell.top, window.top),
-                     std::min(cell.right, window.right), std::min(cell.bottom, window.bottom)};
+    const rect shown = cell.clipped(layout_.window);
     if (!shown.empty()) screen.sprite_part(draw_spr_, index, shown.moved(cell.corner() * -1), shown.corner());
 }
 

@@ -66,8 +66,7 @@ void canvas::sprite(spr which, point at, const look& how) {
 
 void canvas::sprite_part(spr which, int frame, const rect& part, point corner, double alpha) {
     const auto& sprite = info(which);
-    const rect cut{std::max(part.left, 0.0), std::max(part.top, 0.0), std::min(part.right, sprite.size.x),
-                   std::min(part.bottom, sprite.size.y)};
+    const rect cut = part.clipped(rect::at({}, sprite.size));
     if (cut.empty() || alpha <= 0) return;
     const double picture = sprite.gait == gait::none ? wrapped(frame, sprite.frames) : 0;
     target_.picture(which, cut, corner - part.corner() + sprite.origin,

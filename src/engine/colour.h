@@ -20,12 +20,11 @@ constexpr colour yellow{255, 255, 0};
 
 // One colour, a gradient from top to bottom, or four corners clockwise from the top left.
 struct tint {
-    constexpr tint(colour all = white) : tint(all, all) {} // NOLINT(google-explicit-constructor)
+    constexpr tint(colour all = white) : tint(all, all) {}
     constexpr tint(colour top, colour bottom) : tint(top, top, bottom, bottom) {}
     constexpr tint(colour a, colour b, colour c, colour d)
         : top_left(a), top_right(b), bottom_right(c), bottom_left(d) {}
 
-    constexpr bool plain() const { return *this == tint{top_left}; }
     friend constexpr bool operator==(const tint&, const tint&) = default;
 
     colour top_left, top_right, bottom_right, bottom_left;

@@ -1,6 +1,8 @@
 // Points, boxes and directions. y grows downward; angles are degrees, counter-clockwise, 0 to the right.
 #pragma once
 
+#include <algorithm>
+
 namespace engine {
 
 struct point {
@@ -27,10 +29,15 @@ struct rect {
 
     constexpr double width() const { return right - left; }
     constexpr double height() const { return bottom - top; }
+    constexpr point size() const { return {width(), height()}; }
     constexpr point corner() const { return {left, top}; }
     constexpr point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     constexpr rect moved(point by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
     constexpr rect grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+    // Empty when the two don't overlap.
+    constexpr rect clipped(const rect& to) const {
+        return {std::max(left, to.left), std::max(top, to.top), std::min(right, to.right), std::min(bottom, to.bottom)};
+    }
     constexpr bool empty() const { return right <= left || bottom <= top; }
     constexpr bool contains(point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     constexpr bool overlaps(const rect& other) const {

@@ -162,7 +162,7 @@ template <class T>
 class handle {
 public:
     handle() = default;
-    handle(T& target) : target_(&target), slot_(target.slot_), id_(target.id_) {} // NOLINT(google-explicit-constructor)
+    handle(T& target) : target_(&target), slot_(target.slot_), id_(target.id_) {}
 
     T* get() const { return slot_ && slot_->occupant == id_ ? target_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

@@ -11,6 +11,8 @@ namespace engine {
 // Counts that may grow for months: gold, stack sizes, seconds.
 using whole = std::int64_t;
 
+constexpr whole seconds_per_hour = 3600;
+
 constexpr double tolerance = 1e-5;
 
 constexpr bool about(double a, double b) {

@@ -30,7 +30,7 @@ constexpr manner manner_of(gait kind) {
     }
 }
 
-struct key {
+struct keyframe {
     double phase;
     double forward;
     double up;
@@ -39,7 +39,7 @@ struct key {
 };
 
 // The blow is released as the motion starts, so the wind-up is brief and the recovery long.
-constexpr auto attack_keys = std::to_array<key>({
+constexpr auto attack_keys = std::to_array<keyframe>({
     {0.00, 0, 0, 0, 0},
     {0.10, -2.5, 0, -0.12, 9},
     {0.26, 6, 1.5, 0.06, -15},
@@ -47,7 +47,7 @@ constexpr auto attack_keys = std::to_array<key>({
     {0.80, 0, 0, 0, 0},
     {1.00, 0, 0, 0, 0},
 });
-constexpr auto skill_keys = std::to_array<key>({
+constexpr auto skill_keys = std::to_array<keyframe>({
     {0.00, 0, 0, 0, 0},
     {0.08, -1, 0, -0.18, 0},
     {0.26, -2, 6, 0.16, 16},
@@ -66,13 +66,15 @@ double wave(double cycles) {
     return std::sin(2 * std::numbers::pi * cycles);
 }
 
-pose blended(std::span<const key> keys, double phase, const manner& way) {
-    const auto to = std::find_if(keys.begin() + 1, keys.end() - 1, [&](const key& k) { return k.phase >= phase; });
+pose blended(std::span<const keyframe> keys, double phase, const manner& way) {
+    const auto to = std::find_if(keys.begin() + 1, keys.end() - 1, [&](const keyframe& k) { return k.phase >= phase; });
     const auto from = to - 1;
     const double share = (phase - from->phase) / (to->phase - from->phase);
     const double eased = share * share * (3 - 2 * share);
-    const auto mix = [&](double key::*part) { return std::lerp((*from).*part, (*to).*part, eased) * way.vigour; };
-    return {{mix(&key::forward), -mix(&key::up) - way.hover}, stretched(mix(&key::taller)), mix(&key::tilt)};
+    const auto mix = [&](double keyframe::*part) { return std::lerp((*from).*part, (*to).*part, eased) * way.vigour; };
+    return {{mix(&keyframe::forward), -mix(&keyframe::up) - way.hover},
+            stretched(mix(&keyframe::taller)),
+            mix(&keyframe::tilt)};
 }
 
 } // namespace

@@ -34,8 +34,9 @@ void world::run_frame(const input& player) {
     send_answers(player);
     // By index, so that what is made during the step takes its own before anyone sees it.
     const auto& stepping = listeners_[detail::step].members;
-    for (std::size_t i = 0; i < stepping.size(); ++i) { // NOLINT(modernize-loop-convert)
-        if (stepping[i]->alive()) stepping[i]->on_step();
+    for (std::size_t next = 0; next < stepping.size();) {
+        instance& each = *stepping[next++];
+        if (each.alive()) each.on_step();
     }
     for (auto& each : everyone()) each.move();
     for (auto& each : listeners(detail::collisions)) each.on_collisions();

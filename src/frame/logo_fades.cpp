@@ -16,7 +16,7 @@ void room_fade_title::on_step() {
     } else if (phase_ == phase::revealing_title && clear(step)) {
         destroy();
         // The settings are not loaded yet, so this track plays whatever they say.
-        game().ports.audio.set_gain(sound::title, music_gain, gain_ramp);
+        game().ports.audio.set_gain(sound::title, music_gain, ramp_milliseconds);
         game().ports.audio.loop(sound::title);
     }
 }

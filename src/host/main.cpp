@@ -56,11 +56,14 @@ void play(const options& chosen, bool fullscreen) {
 
 } // namespace host
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     host::options chosen;
     bool fullscreen = false;
     CLI::App command{"Dornwick, a pet-collecting idle RPG. F11 switches fullscreen; Escape is Back.", "dornwick"};
     host::add_options(command, chosen);
     command.add_flag("--fullscreen", fullscreen, "Fill the screen")->envname("DORNWICK_FULLSCREEN");
-    return host::run_program(command, argc, argv, [&] { host::play(chosen, fullscreen); });
+    CLI11_PARSE(command, argc, argv);
+    host::play(chosen, fullscreen);
+} catch (const std::exception& failure) {
+    return host::complain("dornwick", failure);
 }

@@ -27,21 +27,10 @@ void add_options(CLI::App& command, options& chosen) {
     }
 }
 
-int run_program(CLI::App& command, int argc, char** argv, const std::function<void()>& program) {
-    std::string complaint;
-    try {
-        command.parse(argc, argv);
-        program();
-        return EXIT_SUCCESS;
-    } catch (const CLI::ParseError& error) {
-        return command.exit(error);
-    } catch (const dornwick::missing_table& error) {
-        complaint = error.what();
-        std::ranges::replace(complaint, '#', ' ');
-    } catch (const std::exception& error) {
-        complaint = error.what();
-    }
-    std::cerr << command.get_name() << ": " << complaint << '\n';
+int complain(std::string_view program, const std::exception& failure) {
+    std::string complaint = failure.what();
+    if (dynamic_cast<const dornwick::missing_table*>(&failure)) std::ranges::replace(complaint, '#', ' ');
+    std::cerr << program << ": " << complaint << '\n';
     return EXIT_FAILURE;
 }
 

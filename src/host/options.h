@@ -9,7 +9,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
-#include <functional>
+#include <exception>
 
 namespace host {
 
@@ -23,7 +23,7 @@ struct options {
 // Each option can also be given as an environment variable.
 void add_options(CLI::App& command, options& chosen);
 
-// Reads the command line and runs the program. Returns its exit code, after one line of complaint if it threw.
-int run_program(CLI::App& command, int argc, char** argv, const std::function<void()>& program);
+// Writes one line on why the program gives up, and returns its exit code.
+int complain(std::string_view program, const std::exception& failure);
 
 } // namespace host

@@ -1,6 +1,8 @@
 // Ownership of SDL's objects, and its failures as exceptions.
 #pragma once
 
+#include "engine/geometry.h"
+
 #include <SDL.h>
 
 #include <memory>
@@ -22,6 +24,14 @@ template <class Result>
 Result require(Result result, const std::string& failure) {
     if (!result) throw std::runtime_error{failure + " (" + SDL_GetError() + ")"};
     return result;
+}
+
+// For the calls that tell a size through two pointers:  size_from(SDL_GetWindowSize, window)
+engine::point size_from(auto measure, auto* object) {
+    int width = 0;
+    int height = 0;
+    measure(object, &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
 }
 
 // Keeps a library or one of its subsystems started for as long as it lives.

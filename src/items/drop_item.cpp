@@ -13,12 +13,12 @@ constexpr int rising_frames = 11;
 constexpr int frames_before_fading = 55;
 constexpr double bob_height = 4;
 
-struct currency {
+struct purse_row {
     item_id id;
     whole game_state::*purse;
 };
 
-constexpr auto currencies = std::to_array<currency>({
+constexpr auto purses = std::to_array<purse_row>({
     {item::cash, &game_state::cash},
     {item::gold, &game_state::gold},
     {item::meat, &game_state::boss_replay_number},
@@ -61,7 +61,7 @@ void drop_item::credit() {
     if (std::exchange(credited_, true)) return;
     persistent = false;
     if (kind_of(num) == item_kind::currency) {
-        for (const auto& [id, purse] : currencies) {
+        for (const auto& [id, purse] : purses) {
             if (id == num) game().state.*purse += item_num;
         }
         return;

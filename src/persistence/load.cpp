@@ -76,6 +76,7 @@ void load_backup(game& game, std::string_view folder) {
 
 void delete_saved_game(game& game) {
     std::vector<file_change> removals;
+    removals.reserve(save_files.size());
     for (const auto name : save_files) removals.push_back({name});
     if (!attempt(game, "delete the saved game", [&] { guarded_folder{game.ports.disk, ""}.commit(removals); })) {
         game.create_unless_exists<save_owed>();

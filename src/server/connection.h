@@ -33,8 +33,8 @@ public:
     bool is_writable() const override { return !broken_; }
     socket_t socket() const override { return socket_.get(); }
     // Nothing here depends on who is asking.
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
+    void get_remote_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+    void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
 
 private:
     using clock = std::chrono::steady_clock;

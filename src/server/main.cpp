@@ -61,7 +61,7 @@ void serve(const options& chosen) {
 
 } // namespace server
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     server::options chosen;
     CLI::App command{"Dornwick's server. It runs until SIGTERM or SIGINT.", "dornwick-server"};
     command.add_option("--dir", chosen.dir, "Where it keeps everything")->type_name("DIR")->required();
@@ -77,11 +77,8 @@ int main(int argc, char** argv) {
     chain->type_name("PEM")->needs(key);
     key->type_name("PEM")->needs(chain);
     CLI11_PARSE(command, argc, argv);
-    try {
-        server::serve(chosen);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        std::cerr << command.get_name() << ": " << failure.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    server::serve(chosen);
+} catch (const std::exception& failure) {
+    std::cerr << "dornwick-server: " << failure.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -17,15 +17,15 @@ reply found(std::optional<std::string> text) {
 service::service(const std::filesystem::path& home) : published_(home / "public"), uploads_(home / "uploads.db") {}
 
 reply service::answer(const request& asked) {
-    return std::visit([this](const auto& kind) { return serve(kind); }, asked);
+    return std::visit([this](const auto& kind) { return this->serve(kind); }, asked);
 }
 
-reply service::serve(const refusal& asked) const {
+reply service::serve(const refusal& asked) {
     return {asked.reason};
 }
 
 // In UTC wherever the server stands, so that the day turns at 09:00 in Korea.
-reply service::serve(const tell_time&) const {
+reply service::serve(const tell_time& /*asked*/) {
     return {status::ok, fmt::format("{:%Y%m%d%H%M%S}", fmt::gmtime(std::time(nullptr)))};
 }
 
@@ -33,7 +33,7 @@ reply service::serve(const read_published& asked) const {
     return found(published_.read(asked.path));
 }
 
-reply service::serve(const read_board&) {
+reply service::serve(const read_board& /*asked*/) {
     return {status::ok, uploads_.board()};
 }
 

@@ -20,8 +20,8 @@ public:
     reply answer(const request& asked);
 
 private:
-    reply serve(const refusal& asked) const;
-    reply serve(const tell_time& asked) const;
+    static reply serve(const refusal& asked);
+    static reply serve(const tell_time& asked);
     reply serve(const read_published& asked) const;
     reply serve(const read_board& asked);
     reply serve(const write_board& asked);

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/tables.h"
+#include "engine/rows.h"
 #include "items/drop_item.h"
 #include "items/get_item.h"
 #include "items/loot.h"
@@ -63,12 +64,6 @@ constexpr auto hoards = std::to_array<hoard>({
 });
 constexpr int purses_in_hoard = 15;
 
-template <class Rows>
-const auto* row_for(const Rows& rows, species_id num) {
-    const auto found = std::ranges::find(rows, num, &Rows::value_type::of);
-    return found == rows.end() ? nullptr : &*found;
-}
-
 bool is_boss_item(item_id id) {
     return std::ranges::count(boss_items, id) > 0;
 }
@@ -115,10 +110,10 @@ void drop_species_loot(unit_mob& monster) {
     if (monster.num == species::shallow_miner || monster.num == species::deep_miner) {
         percent_create_item(monster, {item::strengthen_stone, to_whole(monster.row.max_lv / 10.0)}, 10);
     }
-    if (const auto* loot = row_for(loot_by_species, monster.num)) {
+    if (const auto* loot = find_row(loot_by_species, &species_loot::of, monster.num)) {
         for (const auto& [goods, percent] : loot->drops) percent_create_item(monster, goods, percent);
     }
-    if (const auto* riches = row_for(hoards, monster.num)) drop_hoard(monster, *riches);
+    if (const auto* riches = find_row(hoards, &hoard::of, monster.num)) drop_hoard(monster, *riches);
     // The other boss items evolve from this one, and a player gets only one line of them.
     if (monster.num == species::boss_pet(1) && !owns_boss_item(monster.game())) {
         percent_create_item(monster, {boss_items.front()}, 1);

@@ -25,19 +25,22 @@ protected:
 
     // The swatch's picture, at eight texels to a view pixel: white wherever the test holds, within its box.
     void paint(const std::function<bool(int x, int y)>& inked) const {
-        const bitmap picture{96, 96}, blank{96, 96};
+        bitmap picture{96, 96};
+        const bitmap blank{96, 96};
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) picture.at(16 + x, 16 + y) = inked(x, y) ? solid : bitmap::pixel{};
         }
         for (int frame = 0; frame < info(swatch).frames; ++frame) {
-            IMG_SavePNG((frame == swatch_frame ? picture : blank).surface(), files.picture(swatch, frame).c_str());
+            IMG_SavePNG(frame == swatch_frame ? picture.surface() : blank.surface(),
+                        files.picture(swatch, frame).c_str());
         }
     }
 
     // The least and the most red within an area of the screen.
     std::pair<int, int> red_range(const SDL_Rect& area) {
         const bitmap shown = screen.pixels();
-        int least = 255, most = 0;
+        int least = 255;
+        int most = 0;
         for (int y = area.y; y < area.y + area.h; ++y) {
             for (int x = area.x; x < area.x + area.w; ++x) {
                 least = std::min<int>(least, shown.at(x, y).r);
@@ -108,7 +111,7 @@ TEST_F(drawing, shrinks_a_picture_that_is_too_wide_for_the_graphics_chip) {
     SDL_Renderer& renderer = screen.renderer();
     SDL_RendererInfo chip{};
     SDL_GetRendererInfo(&renderer, &chip);
-    const bitmap picture{chip.max_texture_width, 1}; // too wide once it has its clear rim
+    bitmap picture{chip.max_texture_width, 1}; // too wide once it has its clear rim
     std::fill_n(&picture.at(0, 0), picture.width(), solid);
 
     const texture made = make_texture(renderer, picture, view);

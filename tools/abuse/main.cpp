@@ -46,7 +46,7 @@ int abuse(const tables& data, std::uint64_t first_seed, int games, whole frames)
 
 } // namespace dornwick
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::uint64_t seed = 0;
     int games = 20;
     engine::whole frames = 50'000;
@@ -61,4 +61,7 @@ int main(int argc, char** argv) {
 
     const auto tables = dornwick::load_tables(engine::memory_disk{}, engine::folder_disk{data});
     return dornwick::abuse(tables, seed, games, frames) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    std::cerr << "dornwick-abuse: " << failure.what() << '\n';
+    return EXIT_FAILURE;
 }

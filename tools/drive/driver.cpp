@@ -33,7 +33,8 @@ int read_count(std::string_view text) {
 
 point read_point(std::string_view text) {
     const auto [first, second] = first_word(trimmed(text));
-    const auto x = parse_real(first), y = parse_real(second);
+    const auto x = parse_real(first);
+    const auto y = parse_real(second);
     expect(x && y, "X and Y");
     return {*x, *y};
 }

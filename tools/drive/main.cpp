@@ -34,7 +34,8 @@ public:
 
 date_parts noon_of(const std::string& day) {
     date_parts noon{.hour = 12};
-    char first = 0, second = 0;
+    char first = 0;
+    char second = 0;
     std::istringstream text{day};
     text >> noon.year >> first >> noon.month >> second >> noon.day;
     if (text.fail() || !text.eof() || first != '-' || second != '-' || !make_date(noon)) {
@@ -61,7 +62,7 @@ void drive(const host::options& chosen, std::uint64_t seed, const std::string& t
 
 } // namespace dornwick
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     host::options chosen;
     std::uint64_t seed = 1;
     std::string today;
@@ -71,5 +72,8 @@ int main(int argc, char** argv) {
     command.add_option("--seed", seed, "The seed of all chance")->capture_default_str();
     command.add_option("--today", today, "The device's date")->type_name("YYYY-MM-DD");
     command.footer(dornwick::commands);
-    return host::run_program(command, argc, argv, [&] { dornwick::drive(chosen, seed, today); });
+    CLI11_PARSE(command, argc, argv);
+    dornwick::drive(chosen, seed, today);
+} catch (const std::exception& failure) {
+    return host::complain("dornwick-drive", failure);
 }

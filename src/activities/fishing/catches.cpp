@@ -1,6 +1,7 @@
 #include "activities/fishing/catches.h"
 
 #include "core/game.h"
+#include "engine/rows.h"
 #include "items/drop_item.h"
 #include "units/unit_mob.h"
 #include "units/unit_pet.h"
@@ -62,8 +63,8 @@ double mean_level(members_of<unit_pet> party) {
 } // namespace
 
 bait_row bait_rules(item_id bait) {
-    const auto row = std::ranges::find(baits, bait, &std::pair<item_id, bait_row>::first);
-    return row == baits.end() ? bait_row{} : row->second;
+    const auto* row = find_row(baits, &std::pair<item_id, bait_row>::first, bait);
+    return row ? row->second : bait_row{};
 }
 
 strike_grade grade_of_strike(double gap) {

@@ -27,8 +27,8 @@ constexpr double drop_bonus(grade quality) {
 }
 
 std::string time_left(whole seconds) {
-    return std::to_string(seconds / 3600) + "시간 " + std::to_string(seconds % 3600 / 60) + "분 " +
-           std::to_string(seconds % 60) + "초";
+    return std::to_string(seconds / seconds_per_hour) + "시간 " + std::to_string(seconds % seconds_per_hour / 60) +
+           "분 " + std::to_string(seconds % 60) + "초";
 }
 
 std::vector<std::string> running_boosts(const game& game) {

@@ -11,7 +11,7 @@ namespace dornwick {
 namespace {
 
 constexpr int most_crops = 2;
-constexpr whole hour = 3600;
+constexpr whole hour = seconds_per_hour;
 
 // The frames before those of the ripe kinds.
 constexpr int seedling = 0;

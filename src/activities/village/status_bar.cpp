@@ -2,6 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
+#include "engine/rows.h"
 #include "items/get_item.h"
 #include "units/party.h"
 #include "units/storage/storage_pet.h"
@@ -46,8 +47,7 @@ constexpr auto storages = std::to_array<storage>({
 
 // Null on the field.
 const storage* storage_on_view(const game& game) {
-    const auto* const found = std::ranges::find(storages, game.view.x, &storage::page);
-    return found == storages.end() ? nullptr : found;
+    return find_row(storages, &storage::page, game.view.x);
 }
 
 // Nothing at the limit.

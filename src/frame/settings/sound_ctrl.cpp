@@ -58,7 +58,8 @@ void apply_volumes(game& game) {
     for (std::size_t i = 0; i < sound_table.size(); ++i) {
         const auto which = static_cast<sound>(i);
         if (which == sound::title) continue;
-        game.ports.audio.set_gain(which, info(which).music ? game.state.Volume2 : game.state.Volume1, gain_ramp);
+        game.ports.audio.set_gain(which, info(which).music ? game.state.Volume2 : game.state.Volume1,
+                                  ramp_milliseconds);
     }
 }
 

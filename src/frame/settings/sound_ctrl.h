@@ -6,7 +6,7 @@
 namespace dornwick {
 
 constexpr double music_gain = 0.3;
-constexpr int gain_ramp = 5; // milliseconds
+constexpr int ramp_milliseconds = 5; // of a change of gain
 
 class sound_ctrl final : public actor {
 public:

@@ -13,8 +13,16 @@ constexpr auto format = SDL_PIXELFORMAT_BGRA32;
 
 // Each colour counts as much as it shows.
 bitmap::pixel blend(const std::array<bitmap::pixel, 4>& block) {
-    int r = 0, g = 0, b = 0, a = 0;
-    for (const auto& each : block) r += each.r * each.a, g += each.g * each.a, b += each.b * each.a, a += each.a;
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    int a = 0;
+    for (const auto& each : block) {
+        r += each.r * each.a;
+        g += each.g * each.a;
+        b += each.b * each.a;
+        a += each.a;
+    }
     if (a == 0) return {};
     const auto share = [](int sum, int weight) { return static_cast<std::uint8_t>((sum + weight / 2) / weight); };
     return {share(b, a), share(g, a), share(r, a), share(a, 4)};
@@ -37,7 +45,8 @@ bitmap bitmap::load(const std::filesystem::path& file) {
 SDL_Rect bitmap::bounds(std::uint8_t least_alpha) const {
     SDL_Rect found{};
     for (int y = 0; y < height(); ++y) {
-        int left = 0, right = width();
+        int left = 0;
+        int right = width();
         while (left < right && at(left, y).a < least_alpha) ++left;
         while (left < right && at(right - 1, y).a < least_alpha) --right;
         const SDL_Rect row{left, y, right - left, 1};
@@ -55,7 +64,7 @@ bitmap bitmap::cut(const SDL_Rect& part) const {
 void bitmap::paste(const bitmap& other, int x, int y) {
     SDL_Rect place{x, y, 0, 0};
     SDL_SetSurfaceBlendMode(other.surface(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(other.surface(), nullptr, surface(), &place);
+    SDL_BlitSurface(other.surface(), nullptr, surface_.get(), &place);
 }
 
 bitmap bitmap::halved() const {
@@ -75,13 +84,14 @@ void bitmap::bleed() {
         if (from.a != 0 && to.a == 0) to = {from.b, from.g, from.r, 0};
     };
     for (int y = 0; y < height(); ++y) {
-        pixel* row = &at(0, y);
+        pixel* here = &at(0, y);
         pixel* below = &at(0, std::min(y + 1, height() - 1));
         for (int x = 0, last = width() - 1; x <= last; ++x) {
-            const int left = std::max(x - 1, 0), right = std::min(x + 1, last);
-            for (pixel* neighbour : {row + right, below + left, below + x, below + right}) {
-                spread(row[x], *neighbour);
-                spread(*neighbour, row[x]);
+            const int left = std::max(x - 1, 0);
+            const int right = std::min(x + 1, last);
+            for (pixel* neighbour : {here + right, below + left, below + x, below + right}) {
+                spread(here[x], *neighbour);
+                spread(*neighbour, here[x]);
             }
         }
     }

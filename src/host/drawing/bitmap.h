@@ -25,7 +25,8 @@ public:
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
     SDL_Surface* surface() const { return surface_.get(); }
-    pixel& at(int x, int y) const { return static_cast<pixel*>(surface_->pixels)[y * (surface_->pitch / 4) + x]; }
+    const pixel& at(int x, int y) const { return row(y)[x]; }
+    pixel& at(int x, int y) { return row(y)[x]; }
 
     // The bounds of the pixels that are at least this opaque; empty when there are none.
     SDL_Rect bounds(std::uint8_t least_alpha) const;
@@ -37,6 +38,8 @@ public:
     void bleed();
 
 private:
+    pixel* row(std::ptrdiff_t y) const { return static_cast<pixel*>(surface_->pixels) + y * (surface_->pitch / 4); }
+
     owned<SDL_Surface, SDL_FreeSurface> surface_;
 };
 

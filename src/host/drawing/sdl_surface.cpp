@@ -23,10 +23,6 @@ rect whole_picture(spr sprite) {
     return rect::at({}, info(sprite).size).grown(picture_margin);
 }
 
-rect shared_part(const rect& a, const rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
 std::array<point, 4> corners_of(const rect& area) {
     return {{{area.left, area.top}, {area.right, area.top}, {area.right, area.bottom}, {area.left, area.bottom}}};
 }
@@ -42,7 +38,7 @@ SDL_FPoint to_sdl(point p) {
 }
 
 SDL_Color colour_at(const tint& paint, point share, double alpha) {
-    const auto byte = [](double value) { return static_cast<Uint8>(value + 0.5); };
+    const auto byte = [](double value) { return static_cast<Uint8>(std::lround(value)); };
     const auto mixed = [&](std::uint8_t colour::*channel) {
         return byte(std::lerp(std::lerp(paint.top_left.*channel, paint.top_right.*channel, share.x),
                               std::lerp(paint.bottom_left.*channel, paint.bottom_right.*channel, share.x), share.y));
@@ -74,7 +70,8 @@ rect letterbox(point screen, point view) {
 
 SDL_Rect to_pixels(const rect& area) {
     const auto nearest = [](double edge) { return static_cast<int>(std::lround(edge)); };
-    const int left = nearest(area.left), top = nearest(area.top);
+    const int left = nearest(area.left);
+    const int top = nearest(area.top);
     return {left, top, nearest(area.right) - left, nearest(area.bottom) - top};
 }
 
@@ -84,21 +81,19 @@ sdl_surface::sdl_surface(SDL_Renderer& renderer, shipped_files files)
 }
 
 void sdl_surface::begin(const rect& view) {
-    if (!std::exchange(keeps_frame_, false)) clear({view.width(), view.height()});
+    if (!std::exchange(keeps_frame_, false)) clear(view.size());
     view_corner_ = view.corner();
     zoom_ = std::max(screen_size_.x / view.width(), screen_size_.y / view.height());
 }
 
 void sdl_surface::clear(point view_size) {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(&renderer_, &width, &height);
-    const rect screen = letterbox({1.0 * width, 1.0 * height}, view_size);
+    const rect screen = letterbox(size_from(SDL_GetRendererOutputSize, &renderer_), view_size);
     const SDL_Rect viewport = to_pixels(screen);
     SDL_RenderSetViewport(&renderer_, &viewport);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
 
-    screen_size_ = {screen.width(), screen.height()};
+    screen_size_ = screen.size();
     const double screen_bytes = screen.width() * screen.height() * sizeof(bitmap::pixel);
     textures_.begin_frame(static_cast<std::size_t>(std::max(screens_of_textures * screen_bytes, least_texture_budget)));
 }
@@ -156,7 +151,7 @@ bool sdl_surface::shows(const rect& part, const placement& place) const {
 
 void sdl_surface::show(const texture& image, const rect& part, const placement& place, const rect& tinted,
                        const tint& paint, double alpha) {
-    const rect cut = shared_part(part, image.area);
+    const rect cut = part.clipped(image.area);
     if (cut.empty()) return;
     std::array<SDL_Vertex, 4> quad{};
     std::ranges::transform(corners_of(cut), quad.begin(), [&](point corner) {
@@ -168,12 +163,12 @@ void sdl_surface::show(const texture& image, const rect& part, const placement& 
 }
 
 void sdl_surface::fill(const rect& area, colour paint, double alpha, double corner_radius) {
-    const rect exact = rect::at(on_screen(area.corner()), point{area.width(), area.height()} * zoom_);
+    const rect exact = rect::at(on_screen(area.corner()), area.size() * zoom_);
     const SDL_Color shade = colour_at(paint, {}, alpha);
     if (corner_radius > 0) return fill_rounded(exact, corner_radius * zoom_, shade);
 
     // On whole pixels, so that edges are sharp and neighbours meet without a seam.
-    const SDL_Rect pixels = to_pixels(shared_part(exact, rect::at({}, screen_size_)));
+    const SDL_Rect pixels = to_pixels(exact.clipped(rect::at({}, screen_size_)));
     SDL_SetRenderDrawColor(&renderer_, shade.r, shade.g, shade.b, shade.a);
     if (!SDL_RectEmpty(&pixels)) SDL_RenderFillRect(&renderer_, &pixels);
 }

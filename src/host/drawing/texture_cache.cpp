@@ -29,12 +29,16 @@ texture make_texture(SDL_Renderer& renderer, const bitmap& source, const rect& w
     const int texel = 1 << halvings;
     const auto before = [&](int edge) { return (edge / texel - 1) * texel; };
     const auto after = [&](int edge) { return ((edge + texel - 1) / texel + 1) * texel; };
-    const int left = before(ink.x), top = before(ink.y), right = after(ink.x + ink.w), bottom = after(ink.y + ink.h);
+    const int left = before(ink.x);
+    const int top = before(ink.y);
+    const int right = after(ink.x + ink.w);
+    const int bottom = after(ink.y + ink.h);
     bitmap kept = source.cut({left, top, right - left, bottom - top});
     for (int i = 0; i < halvings; ++i) kept = kept.halved();
     kept.bleed();
 
-    const double across = whole.width() / source.width(), down = whole.height() / source.height();
+    const double across = whole.width() / source.width();
+    const double down = whole.height() / source.height();
     texture made;
     made.pixels.reset(require(SDL_CreateTextureFromSurface(&renderer, kept.surface()), "no room for a texture"));
     made.area = rect{left * across, top * down, right * across, bottom * down}.moved(whole.corner());

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string_view>
+#include <tuple>
 
 namespace host {
 
@@ -25,7 +26,9 @@ public:
         int number = 0;           // the frame or the character
         int detail = 0;           // the halvings or the size
 
-        friend auto operator<=>(const key&, const key&) = default;
+        bool operator<(const key& other) const {
+            return std::tie(picture, number, detail) < std::tie(other.picture, other.number, other.detail);
+        }
     };
 
     // The result lasts until the next frame begins.

@@ -37,7 +37,8 @@ typeface::glyph typeface::rasterise(char32_t code, int size) {
     bitmap pixels = drawn ? bitmap{drawn} : bitmap{1, 1}; // a character without width can't be rendered
 
     // The bitmap starts at the pen and at the font's ascent, unless the glyph reaches beyond them.
-    int left = 0, top = 0;
+    int left = 0;
+    int top = 0;
     TTF_GlyphMetrics32(brush_.get(), code, &left, nullptr, nullptr, &top, nullptr);
     const double em = size;
     const rect area = rect::at({std::min(left, 0) / em, -std::max(top, TTF_FontAscent(brush_.get())) / em},

@@ -92,9 +92,7 @@ void window::draw_performance() {
 }
 
 rect window::picture_area() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_.get(), &width, &height);
-    return letterbox({1.0 * width, 1.0 * height}, screen_size);
+    return letterbox(size_from(SDL_GetWindowSize, window_.get()), screen_size);
 }
 
 point window::in_view(int x, int y) const {
@@ -106,7 +104,7 @@ void window::place_text_input(const rect& area) const {
     const rect picture = picture_area();
     const double zoom = picture.width() / screen_size.x;
     const point corner = picture.corner() + area.corner() * zoom;
-    const SDL_Rect in_window = to_pixels(rect::at(corner, point{area.width(), area.height()} * zoom));
+    const SDL_Rect in_window = to_pixels(rect::at(corner, area.size() * zoom));
     SDL_SetTextInputRect(&in_window);
 }
 
@@ -124,9 +122,7 @@ bool window::is_phone() const {
 }
 
 point window::display_size() const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    return {1.0 * width, 1.0 * height};
+    return size_from(SDL_GetRendererOutputSize, renderer_.get());
 }
 
 void window::open_browser(const std::string& address) {

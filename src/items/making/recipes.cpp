@@ -1,6 +1,7 @@
 #include "items/making/recipes.h"
 
 #include "core/game.h"
+#include "engine/rows.h"
 #include "items/get_item.h"
 #include "items/loot.h"
 
@@ -67,8 +68,8 @@ bool take_materials(game& game, const recipe_row& recipe, int crafts) {
 }
 
 std::optional<random_product> random_product_of(int recipe_id, double draw) {
-    const auto* recipe = std::ranges::find(random_recipes, recipe_id, &random_recipe::id);
-    if (recipe == random_recipes.end()) return std::nullopt;
+    const auto* recipe = find_row(random_recipes, &random_recipe::id, recipe_id);
+    if (!recipe) return std::nullopt;
     const auto tiers = std::to_array<share<prize>>({{recipe->common, 75}, {recipe->uncommon, 20}, {recipe->rare, 5}});
     return random_product{random_many_var(tiers, draw), recipe->drop_y};
 }

@@ -22,7 +22,7 @@ struct goods_row {
 namespace {
 
 constexpr whole highest_meat_cap = 20;
-constexpr whole thirty_hours = 30 * 60 * 60;
+constexpr whole thirty_hours = 30 * seconds_per_hour;
 
 constexpr price gold(whole amount) {
     return {amount, currency::gold};

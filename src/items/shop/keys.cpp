@@ -1,6 +1,7 @@
 #include "items/shop/keys.h"
 
 #include "core/game.h"
+#include "engine/rows.h"
 #include "items/drop_item.h"
 #include "items/loot.h"
 #include "items/shop/shop_display.h"
@@ -85,10 +86,6 @@ private:
     const package_row& row_;
 };
 
-const auto& row_of(const auto& rows, message id) {
-    return *std::ranges::find_if(rows, [&](const auto& row) { return row.id == id; });
-}
-
 } // namespace
 
 void shelve_keys(game& game) {
@@ -97,11 +94,11 @@ void shelve_keys(game& game) {
 }
 
 prize key_box_prize(message box, double draw) {
-    return random_many_var(row_of(boxes, box).prizes, draw);
+    return random_many_var(find_row(boxes, &box_row::id, box)->prizes, draw);
 }
 
 void open_key_box(game& game, message box) {
-    const auto& row = row_of(boxes, box);
+    const auto& row = *find_row(boxes, &box_row::id, box);
     if (!pay(game.state.*row.keys, 1)) return;
     create_pos_item(game, key_box_prize(box, game.random.percent()).draw(game.random), row.place);
     game.save_system();
@@ -109,7 +106,7 @@ void open_key_box(game& game, message box) {
 }
 
 void buy_key_package(game& game, message package) {
-    const auto& row = row_of(packages, package);
+    const auto& row = *find_row(packages, &package_row::id, package);
     if (!pay(game.state.cash, row.cash)) return;
     for (const grant& keys : row.keys) create_pos_item(game, keys, row.place);
     game.save_system();

@@ -1,6 +1,7 @@
 #include "items/uses/pet_mixes.h"
 
 #include "core/game.h"
+#include "engine/rows.h"
 #include "units/mixing/mix_effect_move.h"
 #include "units/unit_pet.h"
 
@@ -71,8 +72,8 @@ std::vector<unit_pet*> gather(game& game, const ingredients& wanted) {
 } // namespace
 
 bool mix_pets_with(game& game, item_id core) {
-    const auto* mix = std::ranges::find(pet_mixes, core, &pet_mix::core);
-    if (mix == pet_mixes.end()) return false;
+    const auto* mix = find_row(pet_mixes, &pet_mix::core, core);
+    if (!mix) return false;
     const auto pets = gather(game, mix->wanted);
     if (pets.empty()) return false;
     for (auto* pet : pets) pet->leave_party();

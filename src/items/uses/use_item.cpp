@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/tables.h"
 #include "engine/calendar.h"
+#include "engine/rows.h"
 #include "items/drop_item.h"
 #include "items/get_item.h"
 #include "items/grades.h"
@@ -200,8 +201,8 @@ constexpr auto uses = std::to_array<use>({
 void consume(get_item& used) {
     auto& game = used.game();
     if (mix_pets_with(game, used.num)) return used.take();
-    const auto* rule = std::ranges::find(uses, used.num, &use::id);
-    if (rule == uses.end() || !rule->effect(used)) return;
+    const auto* rule = find_row(uses, &use::id, used.num);
+    if (!rule || !rule->effect(used)) return;
     if (rule->cost == takes::one) used.take();
     if (rule->cost == takes::stack) used.destroy();
     if (rule->when == saved::at_once) game.save_system();

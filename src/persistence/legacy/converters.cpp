@@ -1,6 +1,7 @@
 #include "persistence/legacy/converters.h"
 
 #include "core/game.h"
+#include "engine/rows.h"
 #include "persistence/legacy/old_names.h"
 #include "persistence/legacy/retired_files.h"
 #include "persistence/records/families.h"
@@ -60,8 +61,7 @@ public:
     }
     void rename(std::span<const renaming> keys) {
         for (auto& field : fields_) {
-            const auto found = std::ranges::find(keys, field.key, &renaming::from);
-            if (found != keys.end()) field.key = found->to;
+            if (const auto* found = find_row(keys, &renaming::from, field.key)) field.key = found->to;
         }
     }
     // The oldest releases named what a pet wore by its type.

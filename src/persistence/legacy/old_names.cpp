@@ -1,5 +1,6 @@
 #include "persistence/legacy/old_names.h"
 
+#include "engine/rows.h"
 #include "engine/strings.h"
 
 #include <algorithm>
@@ -117,8 +118,8 @@ item_id old_consumable(std::string_view name) {
 item_id old_material(std::string_view name, int frame) {
     if (name == "get_item_mix3") return at_frame(mix3_frames, frame);
     if (name == "get_item_w_mix2") return at_frame(w_mix2_frames, frame);
-    const auto found = std::ranges::find(materials, name, &old_name<item_id>::name);
-    return found == materials.end() ? item_id{} : found->id;
+    const auto* found = find_row(materials, &old_name<item_id>::name, name);
+    return found ? found->id : item_id{};
 }
 
 species_id old_species(std::string_view name) {

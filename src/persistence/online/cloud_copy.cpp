@@ -1,6 +1,7 @@
 #include "persistence/online/cloud_copy.h"
 
 #include "core/state.h"
+#include "engine/rows.h"
 #include "engine/strings.h"
 #include "persistence/online/wire.h"
 #include "persistence/records/families.h"
@@ -31,11 +32,11 @@ constexpr auto family_categories = std::to_array<family_category>({
 });
 
 const family_category& row_of(category which) {
-    return *std::ranges::find(family_categories, which, &family_category::which);
+    return *find_row(family_categories, &family_category::which, which);
 }
 
 bool belongs_to(const family_category& row, const saved_fields& record) {
-    return std::ranges::find(record, row.count_key, &saved_field::key) != record.end();
+    return find_row(record, &saved_field::key, row.count_key) != nullptr;
 }
 
 saved_fields travelling(saved_fields variables) {

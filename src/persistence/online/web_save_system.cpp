@@ -2,6 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/game.h"
+#include "engine/rows.h"
 #include "persistence/backups.h"
 #include "persistence/save.h"
 
@@ -50,9 +51,9 @@ void web_save_system::on_end_step() {
 }
 
 void web_save_system::on_http(const http_answer& answer) {
-    const auto found = std::ranges::find(downloads_, answer.id, &download::request);
-    if (found == downloads_.end() || !answer.ok()) return;
-    found->records = read_category(answer.body, static_cast<category>(found - downloads_.begin()));
+    auto* found = find_row(downloads_, &download::request, answer.id);
+    if (!found || !answer.ok()) return;
+    found->records = read_category(answer.body, static_cast<category>(found - downloads_.data()));
     if (std::ranges::all_of(downloads_, [](const download& each) { return each.records.has_value(); })) assemble();
 }
 

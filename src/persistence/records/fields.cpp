@@ -1,5 +1,6 @@
 #include "persistence/records/fields.h"
 
+#include "engine/rows.h"
 #include "engine/strings.h"
 
 #include <charconv>
@@ -90,8 +91,8 @@ std::optional<double> field_reader::number(std::string_view key) const {
 }
 
 std::optional<std::string> field_reader::text(std::string_view key) const {
-    const auto found = std::ranges::find(fields_, key, &saved_field::key);
-    if (found == fields_.end()) return std::nullopt;
+    const auto* found = find_row(fields_, &saved_field::key, key);
+    if (!found) return std::nullopt;
     const auto* real = std::get_if<double>(&found->value);
     return real ? to_exact_text(*real) : std::get<std::string>(found->value);
 }

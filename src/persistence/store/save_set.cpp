@@ -52,6 +52,7 @@ std::vector<saved_fields> records_in(const ini& file) {
         }
     }
     std::vector<saved_fields> records;
+    records.reserve(by_index.size());
     for (auto& [index, record] : by_index) records.push_back(std::move(record));
     return records;
 }

@@ -1,6 +1,7 @@
 #include "units/attacks/attack_kinds.h"
 
 #include "core/rooms.h"
+#include "engine/rows.h"
 #include "units/attacks/flight.h"
 #include "units/attacks/support.h"
 
@@ -145,8 +146,7 @@ std::span<const attack_kind> attack_kinds() {
 }
 
 const attack_kind* find_attack_kind(int number) {
-    const auto found = std::ranges::find(kinds, number, &attack_kind::number);
-    return found == kinds.end() ? nullptr : &*found;
+    return find_row(kinds, &attack_kind::number, number);
 }
 
 } // namespace dornwick

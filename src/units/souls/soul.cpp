@@ -1,6 +1,7 @@
 #include "units/souls/soul.h"
 
 #include "core/game.h"
+#include "engine/rows.h"
 #include "units/buffs/buff.h"
 #include "units/unit_mob.h"
 #include "units/unit_pet.h"
@@ -29,7 +30,7 @@ constexpr auto souls = std::to_array<soul_row>({
 });
 
 const soul_row& row_of(soul_kind kind) {
-    return *std::ranges::find(souls, kind, &soul_row::kind);
+    return *find_row(souls, &soul_row::kind, kind);
 }
 
 } // namespace
