@@ -1,10 +1,6 @@
 // A full save of a late game, beside the least that the disk takes to hold the same bytes durably.
-#include "player/late_game.h"
-#include "core/game.h"
-#include "core/tables.h"
+#include "bench/scenes.h"
 #include "engine/folder_disk.h"
-#include "engine/headless.h"
-#include "frame/launch.h"
 #include "persistence/store/save_set.h"
 
 #include <benchmark/benchmark.h>
@@ -28,19 +24,13 @@ public:
 
 struct late_village {
     late_village() {
-        played->room_goto(room_id::village);
-        played->run_frame();
-        stage_late_game(*played);
-        played->save_system();
+        stage_fullest_village(*running.played);
+        running.played->save_system();
     }
 
     scratch_folder folder;
     folder_disk disk{folder.path};
-    silent_audio audio;
-    offline_http http;
-    still_device device;
-    tables data = load_tables(disk, folder_disk{BUILD_FOLDER "/data"});
-    std::unique_ptr<game> played = launch({audio, http, device, disk}, data, {}, 1);
+    bare_game running{disk};
 };
 
 // The worst case: a save passes over files that haven't changed, so here all eight are made to differ.
@@ -53,9 +43,10 @@ void full_save(benchmark::State& timer) {
             scene.disk.sync(name);
         }
         timer.ResumeTiming();
-        scene.played->save_system();
+        scene.running.played->save_system();
     }
-    if (!scene.device.warnings.empty()) timer.SkipWithError(scene.device.warnings.front().c_str());
+    const auto& warnings = scene.running.device.warnings;
+    if (!warnings.empty()) timer.SkipWithError(warnings.front().c_str());
 }
 
 void write_durably(benchmark::State& timer, disk& storage, const std::vector<file_change>& files) {
