@@ -43,9 +43,9 @@ target_include_directories(dornwick-host-tests PRIVATE tests)
 target_link_libraries(dornwick-host-tests PRIVATE host PkgConfig::httplib GTest::gtest_main)
 # The graphics driver leaks a little and is unloaded before the check, so its leaks can't be told from ours.
 set(with_graphics ASAN_OPTIONS=detect_leaks=0)
-gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER -drawing.*
+gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER -drawing*
                      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER drawing.*
+gtest_discover_tests(dornwick-host-tests DISCOVERY_MODE PRE_TEST TEST_FILTER drawing*
                      PROPERTIES ENVIRONMENT ${with_graphics})
 
 # The programs as a user meets them. The system's Python is the one that sees its packages.

@@ -15,7 +15,7 @@ constexpr spr swatch = spr::font_base; // 8 by 8, with its origin at the top lef
 constexpr int swatch_frame = 3;
 constexpr bitmap::pixel solid{255, 255, 255, 255};
 
-class drawing : public testing::Test {
+class drawing : public testing::TestWithParam<painted_by> {
 protected:
     static shipped_files only_a_typeface(const std::filesystem::path& root) {
         create_directory(root / "art");
@@ -52,11 +52,11 @@ protected:
 
     scratch_folder folder;
     shipped_files files = only_a_typeface(folder.path);
-    hidden_screen screen{files};
+    hidden_screen screen{files, GetParam()};
     canvas page{screen.surface(), view};
 };
 
-TEST_F(drawing, leaves_no_dark_fringe_on_a_light_ground) {
+TEST_P(drawing, leaves_no_dark_fringe_on_a_light_ground) {
     paint([](int x, int y) { return x + y > 20 && x < 50; });
     page.fill(view, white);
     for (double x = 10.1; const double scale : {0.3, 1.0, 3.7}) {
@@ -65,7 +65,7 @@ TEST_F(drawing, leaves_no_dark_fringe_on_a_light_ground) {
     EXPECT_GE(red_range({0, 0, 1280, 720}).first, 253);
 }
 
-TEST_F(drawing, shrinks_fine_detail_to_an_even_shade_wherever_it_stands) {
+TEST_P(drawing, shrinks_fine_detail_to_an_even_shade_wherever_it_stands) {
     paint([](int x, int /*y*/) { return x % 2 == 0; });
     page.sprite(swatch, {10, 10}, {.frame = swatch_frame, .scale = {0.5, 0.5}});
     page.sprite(swatch, {10.06, 13}, {.frame = swatch_frame, .scale = {0.45, 0.45}});
@@ -76,7 +76,7 @@ TEST_F(drawing, shrinks_fine_detail_to_an_even_shade_wherever_it_stands) {
     }
 }
 
-TEST_F(drawing, places_between_pixels_tints_by_corner_and_measures_ink_in_fractions) {
+TEST_P(drawing, places_between_pixels_tints_by_corner_and_measures_ink_in_fractions) {
     paint([](int x, int /*y*/) { return x >= 2 && x < 28; });
     EXPECT_EQ(screen.surface().ink(swatch, swatch_frame), (rect{0.25, 0, 3.5, 8}));
     page.sprite(swatch, {10.125, 10}, {.frame = swatch_frame});
@@ -88,7 +88,7 @@ TEST_F(drawing, places_between_pixels_tints_by_corner_and_measures_ink_in_fracti
     EXPECT_NEAR(shown.at(86, 64).r, 60, 4);
 }
 
-TEST_F(drawing, rounds_corners_with_a_soft_edge) {
+TEST_P(drawing, rounds_corners_with_a_soft_edge) {
     page.fill({10, 10, 50, 30}, white, 0.5, 5);
     const bitmap shown = screen.pixels();
     EXPECT_EQ(shown.at(42, 42).r, 0);
@@ -98,7 +98,7 @@ TEST_F(drawing, rounds_corners_with_a_soft_edge) {
     EXPECT_NEAR(most, 128, 1);
 }
 
-TEST_F(drawing, keeps_text_within_its_measured_width_and_its_line) {
+TEST_P(drawing, keeps_text_within_its_measured_width_and_its_line) {
     const int width = static_cast<int>(page.text_width("돈윅 Quijk") * 4);
     page.text({10, 10}, "돈윅 Quijk", {});
     EXPECT_EQ(red_range({40, 40, 12, 56}).second, 255);
@@ -107,16 +107,47 @@ TEST_F(drawing, keeps_text_within_its_measured_width_and_its_line) {
     EXPECT_EQ(red_range({0, 0, 1280, 720}).second, 0);
 }
 
-TEST_F(drawing, shrinks_a_picture_that_is_too_wide_for_the_graphics_chip) {
-    SDL_Renderer& renderer = screen.renderer();
-    SDL_RendererInfo chip{};
-    SDL_GetRendererInfo(&renderer, &chip);
-    bitmap picture{chip.max_texture_width, 1}; // too wide once it has its clear rim
+TEST_P(drawing, shrinks_a_picture_that_is_too_wide_for_the_graphics_chip) {
+    const bitmap picture{screen.painted().longest_stamp_side(), 1}; // too wide once it has its clear rim
     std::fill_n(&picture.at(0, 0), picture.width(), solid);
 
-    const texture made = make_texture(renderer, picture, view);
+    const texture made = make_texture(screen.painted(), picture, view);
     EXPECT_TRUE(made.pixels);
     EXPECT_NEAR(made.area.width(), view.width(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, drawing, testing::Values(painted_by::processor, painted_by::graphics_card),
+                         [](const auto& run) { return run.param == painted_by::processor ? "cpu" : "gpu"; });
+
+// Turned, mirrored, shrunk to nothing, blown up, shaded, faint, and over every edge of the screen.
+bitmap medley(painted_by by) {
+    hidden_screen screen{{}, by};
+    canvas page{screen.surface(), view};
+    page.sprite(spr::back_title, {0, 0});
+    page.sprite(spr::floor_normal, {160.1, 180});
+    page.sprite(spr::app_icon, {100, 90}, {.scale = {40, 40}, .angle = 5, .alpha = 0.2});
+    point at{-3.3, -2.1};
+    for (double angle = 0; const double scale : {1.0, 0.0, 1e-4, -0.3, 0.5, -1.0, 1.7, 1.0}) {
+        page.sprite(spr::app_icon, at, {.scale = {scale, std::abs(scale)}, .angle = angle, .tint = {white, red}});
+        page.text(at, "돈윅", {.tint = {yellow, red}, .alpha = 0.7});
+        at = at + point{45.1, 25.3};
+        angle += 45;
+    }
+    page.fill({-5, 120, 90, 200}, white, 0.4, 6);
+    page.fill({250, -5, 400, 40}, red, 0.4);
+    return screen.pixels();
+}
+
+TEST(drawing_by_processor, matches_the_graphics_card) {
+    const bitmap ours = medley(painted_by::processor), theirs = medley(painted_by::graphics_card);
+    int unlike = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const auto a = ours.at(x, y), b = theirs.at(x, y);
+            unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+        }
+    }
+    EXPECT_LT(unlike, 1); // they round a soft edge differently
 }
 
 TEST(texture_cache, lets_the_oldest_go_but_never_what_is_on_screen) {

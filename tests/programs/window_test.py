@@ -78,7 +78,7 @@ class Window(ProgramTest):
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
     def test_takes_a_typed_answer_without_speakers_and_ends_on_a_signal(self):
-        self.open(SDL_AUDIODRIVER="none")
+        self.open(SDL_AUDIODRIVER="none", SDL_RENDER_DRIVER="opengl")  # as if there were a graphics card
         self.tap(150, 35, times=6)  # the hidden load, quicker than the frames
         self.expect_same_picture(False)  # only the window draws the prompt
         self.xdotool("type", "wrong")

@@ -30,6 +30,14 @@ point somewhere_on(game& game, double page) {
     return {page + game.random.real(10, 270), game.random.real(30, 80)};
 }
 
+// Lets nobody fall. Heals go by the maximum, so a huge one would fill the screen with digits that no fight has.
+class healer final : public actor {
+public:
+    void on_end_step() override {
+        for (auto& each : game().all<unit>()) each.hp = each.unit_equip[stat::hp] = 500'000;
+    }
+};
+
 void run_seconds(game& game, int seconds) {
     for (int frame = 0; frame < seconds * frames_per_second; ++frame) game.run_frame();
 }
@@ -74,7 +82,7 @@ void stage_endless_fight(game& game, int belongings) {
     enter_fire_stage(game, stages_per_element);
     for (auto& each : game.all<unit_mob>()) each.destroy();
     for (int i = 0; i < monsters; ++i) spawn_monster(game, fighter(i));
-    for (auto& each : game.all<unit>()) each.hp = each.unit_equip[stat::hp] = 1e12;
+    game.create<healer>();
     run_seconds(game, 10);
 }
 

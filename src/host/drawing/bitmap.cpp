@@ -57,14 +57,14 @@ SDL_Rect bitmap::bounds(std::uint8_t least_alpha) const {
 
 bitmap bitmap::cut(const SDL_Rect& part) const {
     bitmap piece{part.w, part.h};
-    piece.paste(*this, -part.x, -part.y);
+    copy_onto(*piece.surface(), -part.x, -part.y);
     return piece;
 }
 
-void bitmap::paste(const bitmap& other, int x, int y) {
+void bitmap::copy_onto(SDL_Surface& target, int x, int y) const {
     SDL_Rect place{x, y, 0, 0};
-    SDL_SetSurfaceBlendMode(other.surface(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(other.surface(), nullptr, surface_.get(), &place);
+    SDL_SetSurfaceBlendMode(surface(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface(), nullptr, &target, &place);
 }
 
 bitmap bitmap::halved() const {

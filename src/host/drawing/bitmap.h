@@ -6,12 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 
 namespace host {
 
 class bitmap {
 public:
-    // The colour is not multiplied by the alpha, because not every renderer can blend one that is.
+    // As loaded, the colour is not multiplied by the alpha, because not every renderer can blend one that is.
     struct pixel {
         std::uint8_t b, g, r, a;
     };
@@ -25,14 +26,15 @@ public:
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
     SDL_Surface* surface() const { return surface_.get(); }
-    const pixel& at(int x, int y) const { return row(y)[x]; }
-    pixel& at(int x, int y) { return row(y)[x]; }
+    pixel& at(int x, int y) const { return static_cast<pixel*>(surface_->pixels)[y * (surface_->pitch / 4) + x]; }
+    std::span<pixel> row(int y) const { return {&at(0, y), static_cast<std::size_t>(width())}; }
 
     // The bounds of the pixels that are at least this opaque; empty when there are none.
     SDL_Rect bounds(std::uint8_t least_alpha) const;
     // What lies outside the bitmap comes out transparent.
     bitmap cut(const SDL_Rect& part) const;
-    void paste(const bitmap& other, int x, int y);
+    // Replaces what lies there, without blending.
+    void copy_onto(SDL_Surface& target, int x, int y) const;
     bitmap halved() const;
     // Gives transparent pixels their neighbour's colour. Smooth sampling would otherwise draw black into every edge.
     void bleed();

@@ -1,10 +1,8 @@
 #include "host/drawing/sdl_surface.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 namespace host {
 
@@ -12,8 +10,10 @@ using namespace engine;
 
 namespace {
 
-constexpr double screens_of_textures = 6; // the budget for textures grows with the window, as they do
-constexpr double least_texture_budget = 22 << 20;
+// The budget for textures grows with the window, as they do. It holds every frame of every effect of a large fight.
+constexpr double screens_of_textures = 24;
+constexpr double least_texture_budget = 84 << 20;
+constexpr double most_texture_budget = 320 << 20;
 constexpr double baseline = 11.3; // below the top of a line; it puts Hangul in the line's middle
 constexpr int glyph_detail = 2;   // texels to a pixel, so that a glyph stays sharp between two pixels
 constexpr int largest_glyph = 512;
@@ -23,18 +23,10 @@ rect whole_picture(spr sprite) {
     return rect::at({}, info(sprite).size).grown(picture_margin);
 }
 
-std::array<point, 4> corners_of(const rect& area) {
-    return {{{area.left, area.top}, {area.right, area.top}, {area.right, area.bottom}, {area.left, area.bottom}}};
-}
-
 // How far a point lies across and down an area, each from 0 to 1.
 point share_of(const rect& area, point p) {
     return {std::clamp((p.x - area.left) / area.width(), 0.0, 1.0),
             std::clamp((p.y - area.top) / area.height(), 0.0, 1.0)};
-}
-
-SDL_FPoint to_sdl(point p) {
-    return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
 SDL_Color colour_at(const tint& paint, point share, double alpha) {
@@ -68,17 +60,8 @@ rect letterbox(point screen, point view) {
     return rect::at({std::floor((screen.x - size.x) / 2), std::floor((screen.y - size.y) / 2)}, size);
 }
 
-SDL_Rect to_pixels(const rect& area) {
-    const auto nearest = [](double edge) { return static_cast<int>(std::lround(edge)); };
-    const int left = nearest(area.left);
-    const int top = nearest(area.top);
-    return {left, top, nearest(area.right) - left, nearest(area.bottom) - top};
-}
-
-sdl_surface::sdl_surface(SDL_Renderer& renderer, shipped_files files)
-    : renderer_(renderer), files_(std::move(files)), typeface_(files_.typeface()) {
-    SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-}
+sdl_surface::sdl_surface(painter& target, shipped_files files)
+    : painter_(target), files_(std::move(files)), typeface_(files_.typeface()) {}
 
 void sdl_surface::begin(const rect& view) {
     if (!std::exchange(keeps_frame_, false)) clear(view.size());
@@ -87,15 +70,13 @@ void sdl_surface::begin(const rect& view) {
 }
 
 void sdl_surface::clear(point view_size) {
-    const rect screen = letterbox(size_from(SDL_GetRendererOutputSize, &renderer_), view_size);
-    const SDL_Rect viewport = to_pixels(screen);
-    SDL_RenderSetViewport(&renderer_, &viewport);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer_);
+    const rect screen = letterbox(painter_.size(), view_size);
+    painter_.clear(to_pixels(screen));
 
     screen_size_ = screen.size();
     const double screen_bytes = screen.width() * screen.height() * sizeof(bitmap::pixel);
-    textures_.begin_frame(static_cast<std::size_t>(std::max(screens_of_textures * screen_bytes, least_texture_budget)));
+    const double budget = std::clamp(screens_of_textures * screen_bytes, least_texture_budget, most_texture_budget);
+    textures_.begin_frame(static_cast<std::size_t>(budget));
 }
 
 void sdl_surface::picture(spr sprite, const rect& part, point at, const look& how) {
@@ -122,9 +103,11 @@ texture sdl_surface::load_frames(spr sprite, int first, int count, int detail) {
     const int width = strip.width();
     const int rendered = static_cast<int>(std::lround(std::log2(width / whole.width())));
     if (count > 1) strip = strip.cut({0, 0, count * width, strip.height()});
-    for (int i = 1; i < count; ++i) strip.paste(bitmap::load(files_.picture(sprite, first + i)), i * width, 0);
+    for (int i = 1; i < count; ++i) {
+        bitmap::load(files_.picture(sprite, first + i)).copy_onto(*strip.surface(), i * width, 0);
+    }
     whole.right = whole.left + count * whole.width();
-    return make_texture(renderer_, strip, whole, std::max(rendered - detail, 0));
+    return make_texture(painter_, strip, whole, std::max(rendered - detail, 0));
 }
 
 void sdl_surface::glyph(char32_t code, point at, double scale, const tint& paint, double alpha) {
@@ -137,7 +120,7 @@ void sdl_surface::glyph(char32_t code, point at, double scale, const tint& paint
     const int size = std::clamp(static_cast<int>(std::lround(em * glyph_detail)), 1, largest_glyph);
     const texture& image = textures_.get({{}, static_cast<int>(code), size}, [&] {
         const auto drawn = typeface_.rasterise(code, size);
-        return make_texture(renderer_, drawn.pixels, drawn.area);
+        return make_texture(painter_, drawn.pixels, drawn.area);
     });
     constexpr rect line{0, -baseline / typeface_size, 1, (typeface_line - baseline) / typeface_size};
     show(image, reach, place, line, paint, alpha);
@@ -153,49 +136,25 @@ void sdl_surface::show(const texture& image, const rect& part, const placement& 
                        const tint& paint, double alpha) {
     const rect cut = part.clipped(image.area);
     if (cut.empty()) return;
-    std::array<SDL_Vertex, 4> quad{};
-    std::ranges::transform(corners_of(cut), quad.begin(), [&](point corner) {
+    quad corners{};
+    std::ranges::transform(corners_of(cut), corners.begin(), [&](point corner) {
         return SDL_Vertex{to_sdl(place(corner)), colour_at(paint, share_of(tinted, corner), alpha),
                           to_sdl(share_of(image.area, corner))};
     });
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(&renderer_, image.pixels.get(), quad.data(), quad.size(), triangles.data(), triangles.size());
+    image.pixels->print(corners);
 }
 
 void sdl_surface::fill(const rect& area, colour paint, double alpha, double corner_radius) {
     const rect exact = rect::at(on_screen(area.corner()), area.size() * zoom_);
     const SDL_Color shade = colour_at(paint, {}, alpha);
-    if (corner_radius > 0) return fill_rounded(exact, corner_radius * zoom_, shade);
+    if (corner_radius > 0) {
+        const double radius = std::min({corner_radius * zoom_, exact.width() / 2, exact.height() / 2});
+        return painter_.fill_rounded(exact, radius, shade);
+    }
 
     // On whole pixels, so that edges are sharp and neighbours meet without a seam.
     const SDL_Rect pixels = to_pixels(exact.clipped(rect::at({}, screen_size_)));
-    SDL_SetRenderDrawColor(&renderer_, shade.r, shade.g, shade.b, shade.a);
-    if (!SDL_RectEmpty(&pixels)) SDL_RenderFillRect(&renderer_, &pixels);
-}
-
-// A solid fan within a rim, one pixel wide, that fades out.
-void sdl_surface::fill_rounded(const rect& pixels, double radius, SDL_Color paint) {
-    radius = std::min({radius, pixels.width() / 2, pixels.height() / 2});
-    const int steps = 2 + static_cast<int>(std::sqrt(radius));
-    const SDL_Color clear{paint.r, paint.g, paint.b, 0};
-
-    std::vector<SDL_Vertex> rim; // inner and outer by turns, clockwise
-    double start = 180;
-    for (const point centre : corners_of(pixels.grown(-radius))) {
-        for (int step = 0; step <= steps; ++step) {
-            const point outward = heading(start - 90.0 * step / steps);
-            rim.push_back({to_sdl(centre + outward * std::max(radius - 0.5, 0.0)), paint, {}});
-            rim.push_back({to_sdl(centre + outward * (radius + 0.5)), clear, {}});
-        }
-        start -= 90;
-    }
-    const int count = static_cast<int>(rim.size());
-    std::vector<int> triangles;
-    for (int here = 0; here < count; here += 2) {
-        const int next = (here + 2) % count;
-        triangles.insert(triangles.end(), {0, here, next, here, here + 1, next, next, here + 1, next + 1});
-    }
-    SDL_RenderGeometry(&renderer_, nullptr, rim.data(), count, triangles.data(), static_cast<int>(triangles.size()));
+    if (!SDL_RectEmpty(&pixels)) painter_.fill(pixels, shade);
 }
 
 double sdl_surface::advance(char32_t code) {

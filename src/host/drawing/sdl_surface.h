@@ -1,4 +1,4 @@
-// The engine's surface on an SDL renderer, letterboxed, at whatever resolution the renderer has.
+// The engine's surface in a window, letterboxed, at whatever resolution the window has.
 #pragma once
 
 #include "engine/canvas.h"
@@ -10,12 +10,10 @@ namespace host {
 
 // The largest area of the view's shape that fits in the middle of a screen, on whole pixels.
 engine::rect letterbox(engine::point screen, engine::point view);
-// With each edge on its nearest pixel.
-SDL_Rect to_pixels(const engine::rect& area);
 
 class sdl_surface final : public engine::surface {
 public:
-    sdl_surface(SDL_Renderer& renderer, shipped_files files);
+    sdl_surface(painter& target, shipped_files files);
 
     void begin(const engine::rect& view) override;
     void picture(engine::spr sprite, const engine::rect& part, engine::point at, const engine::look& how) override;
@@ -43,9 +41,8 @@ private:
     bool shows(const engine::rect& part, const placement& place) const;
     void show(const texture& image, const engine::rect& part, const placement& place, const engine::rect& tinted,
               const engine::tint& paint, double alpha);
-    void fill_rounded(const engine::rect& pixels, double radius, SDL_Color paint);
 
-    SDL_Renderer& renderer_;
+    painter& painter_;
     shipped_files files_;
     typeface typeface_;
     texture_cache textures_;

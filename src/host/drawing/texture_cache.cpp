@@ -9,21 +9,18 @@ using namespace engine;
 namespace {
 
 // The village's back is wider than some graphics chips allow. Softer is better than none.
-int halvings_to_fit(SDL_Renderer& renderer, const SDL_Rect& ink, int wanted) {
+int halvings_to_fit(int longest_side, const SDL_Rect& ink, int wanted) {
     constexpr int rim = 4; // texels that the cut may add
-    SDL_RendererInfo chip{};
-    SDL_GetRendererInfo(&renderer, &chip);
-    const auto fits = [&](int length, int limit) { return limit == 0 || (length >> wanted) + rim <= limit; };
-    while (!fits(ink.w, chip.max_texture_width) || !fits(ink.h, chip.max_texture_height)) ++wanted;
+    while ((std::max(ink.w, ink.h) >> wanted) + rim > longest_side) ++wanted;
     return wanted;
 }
 
 } // namespace
 
-texture make_texture(SDL_Renderer& renderer, const bitmap& source, const rect& whole, int halvings) {
+texture make_texture(painter& keeper, const bitmap& source, const rect& whole, int halvings) {
     const SDL_Rect ink = source.bounds(1);
     if (SDL_RectEmpty(&ink)) return {};
-    halvings = halvings_to_fit(renderer, ink, halvings);
+    halvings = halvings_to_fit(keeper.longest_stamp_side(), ink, halvings);
 
     // Cut along whole texels, with a clear one all round for the edge to fade into.
     const int texel = 1 << halvings;
@@ -35,15 +32,13 @@ texture make_texture(SDL_Renderer& renderer, const bitmap& source, const rect& w
     const int bottom = after(ink.y + ink.h);
     bitmap kept = source.cut({left, top, right - left, bottom - top});
     for (int i = 0; i < halvings; ++i) kept = kept.halved();
-    kept.bleed();
 
     const double across = whole.width() / source.width();
     const double down = whole.height() / source.height();
     texture made;
-    made.pixels.reset(require(SDL_CreateTextureFromSurface(&renderer, kept.surface()), "no room for a texture"));
     made.area = rect{left * across, top * down, right * across, bottom * down}.moved(whole.corner());
     made.bytes = sizeof(bitmap::pixel) * kept.width() * kept.height();
-    SDL_SetTextureScaleMode(made.pixels.get(), SDL_ScaleModeLinear);
+    made.pixels = keeper.make_stamp(std::move(kept));
     return made;
 }
 

@@ -1,7 +1,7 @@
 // The textures in use, made when first drawn and let go of, oldest first, when they outgrow their budget.
 #pragma once
 
-#include "host/drawing/bitmap.h"
+#include "host/drawing/painter.h"
 
 #include <map>
 #include <string_view>
@@ -11,13 +11,13 @@ namespace host {
 
 // A picture or a glyph without its transparent surroundings.
 struct texture {
-    owned<SDL_Texture, SDL_DestroyTexture> pixels; // null when nothing of it shows
-    engine::rect area;                             // what the pixels cover of the whole
+    std::unique_ptr<stamp> pixels; // null when nothing of it shows
+    engine::rect area;             // what the pixels cover of the whole
     std::size_t bytes = 0;
 };
 
 // `whole` is the area that all of the bitmap stands for. Each halving shrinks the texture, not its area.
-texture make_texture(SDL_Renderer& renderer, const bitmap& source, const engine::rect& whole, int halvings = 0);
+texture make_texture(painter& keeper, const bitmap& source, const engine::rect& whole, int halvings = 0);
 
 class texture_cache {
 public:

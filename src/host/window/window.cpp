@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/rooms.h"
 #include "engine/world.h"
+#include "host/drawing/gpu_painter.h"
 
 #include <algorithm>
 #include <ctime>
@@ -30,30 +31,33 @@ bool start_video() {
     return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
-SDL_Window* open_window(bool fullscreen) {
-    const auto open = [&](Uint32 flags) {
-        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first_width, first_height,
-                                flags);
-    };
-    // A window that isn't made for OpenGL is closed and opened anew by the renderer, with a flicker.
-    SDL_Window* opened = open(SDL_WINDOW_OPENGL);
-    return require(opened ? opened : open(0), "the window can't be opened");
+// Whoever names one of SDL's renderers gets it, card or no card.
+painted_by choose_painter() {
+    return SDL_GetHint(SDL_HINT_RENDER_DRIVER) || has_graphics_card() ? painted_by::graphics_card
+                                                                      : painted_by::processor;
+}
+
+SDL_Window* open_window(painted_by by, bool fullscreen) {
+    const Uint32 flags = window_flags_for(by) | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return require(
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first_width, first_height, flags),
+        "the window can't be opened");
 }
 
 } // namespace
 
 window::window(const shipped_files& files, bool fullscreen)
-    : video_(start_video(), SDL_Quit, "there is no display"), window_(open_window(fullscreen)),
-      renderer_(require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "the window can't be drawn")),
-      surface_(*renderer_, files), frame_rate_(frames_per_second) {
+    : video_(start_video(), SDL_Quit, "there is no display"), painted_by_(choose_painter()),
+      window_(open_window(painted_by_, fullscreen)), painter_(make_painter(*window_, painted_by_)),
+      surface_(*painter_, files), frame_rate_(frames_per_second) {
     SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(screen_size.x), static_cast<int>(screen_size.y));
     SDL_SetWindowIcon(window_.get(), bitmap::load(files.picture(spr::app_icon, 0)).halved().surface());
     SDL_StopTextInput(); // on from the start, it would let an input method swallow keys
 
     // The game opens on black; that much can be shown before any picture is loaded.
     surface_.begin(rect::at({}, screen_size));
-    SDL_RenderPresent(renderer_.get());
+    painter_->present();
 }
 
 bool window::visible() const {
@@ -67,7 +71,7 @@ void window::toggle_fullscreen() {
 
 void window::present() {
     if (shows_performance_) draw_performance();
-    SDL_RenderPresent(renderer_.get());
+    painter_->present();
     measure();
 }
 
@@ -119,10 +123,6 @@ date_parts window::local_time() const {
 bool window::is_phone() const {
     const std::string_view platform = SDL_GetPlatform();
     return platform == "Android" || platform == "iOS";
-}
-
-point window::display_size() const {
-    return size_from(SDL_GetRendererOutputSize, renderer_.get());
 }
 
 void window::open_browser(const std::string& address) {

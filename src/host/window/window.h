@@ -26,7 +26,7 @@ public:
 
     engine::date_parts local_time() const override;
     bool is_phone() const override;
-    engine::point display_size() const override;
+    engine::point display_size() const override { return painter_->size(); }
     double frame_rate() const override { return frame_rate_; }
     void keep_awake() override { SDL_DisableScreenSaver(); }
     void show_performance() override { shows_performance_ = true; }
@@ -39,8 +39,9 @@ private:
     void draw_performance();
 
     started video_;
+    painted_by painted_by_;
     owned<SDL_Window, SDL_DestroyWindow> window_;
-    owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    std::unique_ptr<painter> painter_;
     sdl_surface surface_;
 
     bool shows_performance_ = false;
