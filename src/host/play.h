@@ -4,6 +4,8 @@
 #include "core/prelude.h"
 #include "host/options.h"
 
+#include <functional>
+
 namespace host {
 
 // `stage` may change the game before its first frame is run.

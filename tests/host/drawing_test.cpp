@@ -108,7 +108,7 @@ TEST_P(drawing, keeps_text_within_its_measured_width_and_its_line) {
 }
 
 TEST_P(drawing, shrinks_a_picture_that_is_too_wide_for_the_graphics_chip) {
-    const bitmap picture{screen.painted().longest_stamp_side(), 1}; // too wide once it has its clear rim
+    bitmap picture{screen.painted().longest_stamp_side(), 1}; // too wide once it has its clear rim
     std::fill_n(&picture.at(0, 0), picture.width(), solid);
 
     const texture made = make_texture(screen.painted(), picture, view);

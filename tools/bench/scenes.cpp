@@ -30,6 +30,10 @@ point somewhere_on(game& game, double page) {
     return {page + game.random.real(10, 270), game.random.real(30, 80)};
 }
 
+void store_a_pet(game& game) {
+    game.create<storage_pet>(somewhere_on(game, page::pets), pet_record{species::first_pet});
+}
+
 // Lets nobody fall. Heals go by the maximum, so a huge one would fill the screen with digits that no fight has.
 class healer final : public actor {
 public:
@@ -67,6 +71,7 @@ bare_game::bare_game(disk& saves)
 void stage_fullest_village(game& game) {
     enter_village(game);
     stage_late_game(game);
+    while (game.count<storage_pet>() < stored_pets) store_a_pet(game);
 }
 
 void stage_endless_fight(game& game, int belongings) {
@@ -74,9 +79,7 @@ void stage_endless_fight(game& game, int belongings) {
     for (int i = 0; i < items_and_eggs * belongings; ++i) {
         game.create<get_item>(somewhere_on(game, page::items), item_record{item::equipment(1)});
     }
-    for (int i = 0; i < stored_pets * belongings; ++i) {
-        game.create<storage_pet>(somewhere_on(game, page::pets), pet_record{species::first_pet});
-    }
+    for (int i = 0; i < stored_pets * belongings; ++i) store_a_pet(game);
     game.create<parent_soul>({}, soul_kind::attack, parent_soul::soul_lv_max);
     for (int i = 0; i < party; ++i) create_unit_pet(game, fighter(i), {});
     enter_fire_stage(game, stages_per_element);

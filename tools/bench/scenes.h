@@ -18,7 +18,7 @@ struct bare_game {
     std::unique_ptr<game> played;
 };
 
-// The late game, which holds more than the storages can be enlarged to.
+// The late game, with every storage at its limit or beyond.
 void stage_fullest_village(game& game);
 // Seven pets and 25 monsters of the highest classes, none of whom can fall, once the two sides have met. For each of
 // `belongings`, 110 items and 60 stored pets wait in the village.

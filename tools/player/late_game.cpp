@@ -14,7 +14,7 @@ namespace dornwick {
 namespace {
 
 constexpr int party = 7;
-constexpr int stored_pets = 60;
+constexpr int stored_pets = 50;
 constexpr int equipment = 60;
 constexpr int books = 30;
 

@@ -26,8 +26,9 @@ public:
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
     SDL_Surface* surface() const { return surface_.get(); }
-    pixel& at(int x, int y) const { return static_cast<pixel*>(surface_->pixels)[y * (surface_->pitch / 4) + x]; }
-    std::span<pixel> row(int y) const { return {&at(0, y), static_cast<std::size_t>(width())}; }
+    const pixel& at(int x, int y) const { return start_of(y)[x]; }
+    pixel& at(int x, int y) { return start_of(y)[x]; }
+    std::span<pixel> row(int y) { return {start_of(y), static_cast<std::size_t>(width())}; }
 
     // The bounds of the pixels that are at least this opaque; empty when there are none.
     SDL_Rect bounds(std::uint8_t least_alpha) const;
@@ -40,7 +41,9 @@ public:
     void bleed();
 
 private:
-    pixel* row(std::ptrdiff_t y) const { return static_cast<pixel*>(surface_->pixels) + y * (surface_->pitch / 4); }
+    pixel* start_of(std::ptrdiff_t y) const {
+        return static_cast<pixel*>(surface_->pixels) + y * (surface_->pitch / 4);
+    }
 
     owned<SDL_Surface, SDL_FreeSurface> surface_;
 };

@@ -32,9 +32,7 @@ cpu_painter::cpu_painter(SDL_Window& window) : window_(window) {
 }
 
 point cpu_painter::size() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSizeInPixels(&window_, &width, &height);
-    return {1.0 * width, 1.0 * height};
+    return size_from(SDL_GetWindowSizeInPixels, &window_);
 }
 
 void cpu_painter::clear(const SDL_Rect& viewport) {

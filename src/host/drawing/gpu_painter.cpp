@@ -64,9 +64,7 @@ gpu_painter::gpu_painter(SDL_Window& window)
 }
 
 point gpu_painter::size() const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-    return {1.0 * width, 1.0 * height};
+    return size_from(SDL_GetRendererOutputSize, renderer_.get());
 }
 
 void gpu_painter::clear(const SDL_Rect& viewport) {

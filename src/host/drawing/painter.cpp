@@ -28,7 +28,8 @@ SDL_FPoint to_sdl(point p) {
 
 SDL_Rect to_pixels(const rect& area) {
     const auto nearest = [](double edge) { return static_cast<int>(std::lround(edge)); };
-    const int left = nearest(area.left), top = nearest(area.top);
+    const int left = nearest(area.left);
+    const int top = nearest(area.top);
     return {left, top, nearest(area.right) - left, nearest(area.bottom) - top};
 }
 

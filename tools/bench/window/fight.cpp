@@ -2,12 +2,11 @@
 #include "bench/scenes.h"
 #include "host/play.h"
 
-int main(int argc, char** argv) {
+int main() try {
     host::options chosen;
-    CLI::App command{"Dornwick's heaviest fight, without end.", "dornwick-bench-fight"};
-    host::add_options(command, chosen);
-    command.get_option("--dir")->required(); // it autosaves, which must never reach a player's folder
-    return host::run_program(command, argc, argv, [&] {
-        host::play(chosen, false, [](dornwick::game& game) { dornwick::stage_endless_fight(game, 1); });
-    });
+    chosen.dir = BUILD_FOLDER "/bench_fight_saves"; // its autosave must never reach a player's folder
+    std::filesystem::remove_all(chosen.dir);
+    host::play(chosen, false, [](dornwick::game& game) { dornwick::stage_endless_fight(game, 1); });
+} catch (const std::exception& failure) {
+    return host::complain("dornwick-bench-fight", failure);
 }

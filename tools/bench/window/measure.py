@@ -63,7 +63,7 @@ class Screen:
         wait_until(lambda: self.middle() == WHITE)
         with tempfile.TemporaryDirectory() as saves:
             start = time.monotonic()
-            with running(ROOT / "build" / program, "--dir", saves, env=self.environment) as process:
+            with running(ROOT / "build" / program, env=self.environment | {"DORNWICK_DIR": saves}) as process:
                 wait_until(lambda: self.middle() != WHITE)
                 yield process, start
 
