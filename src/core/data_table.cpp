@@ -9,7 +9,7 @@ namespace dornwick {
 
 double csv_record::real(std::string_view column) const {
     const auto found = reals_.find(column);
-    return found == reals_.end() ? 0 : found->second;
+    return found == reals_.end() ? 0 : std::clamp(found->second, -largest, largest);
 }
 
 std::string csv_record::text(std::string_view column) const {

@@ -12,6 +12,9 @@ namespace dornwick {
 // A cell that is missing, of another type or no number reads as 0 or as the empty text.
 class csv_record {
 public:
+    // No number is further from 0, so that each fits an int and no product of a few is infinite.
+    static constexpr double largest = 999'999'999;
+
     double real(std::string_view column) const;
     std::string text(std::string_view column) const;
 

@@ -10,6 +10,9 @@ namespace dornwick {
 
 namespace {
 
+constexpr double highest_level = 10000;
+constexpr double largest_group = 100;
+
 constexpr auto type_words =
     std::to_array<std::string_view>({"fire", "water", "bolt", "wind", "fear", "snow", "sky", "fairy", "special",
                                      "boss_pet", "boss_gold", "event", "mine", ""});
@@ -20,7 +23,12 @@ species_type type_named(std::string_view word) {
 
 template <class Integer = int>
 Integer integer(double value) {
-    return static_cast<Integer>(std::clamp<whole>(to_whole(value), -999'999'999, 999'999'999));
+    return static_cast<Integer>(to_whole(value));
+}
+
+// For what the game multiplies by, or makes so many of.
+int amount(double value, double most = csv_record::largest) {
+    return integer(std::clamp(value, 0.0, most));
 }
 
 // "mob_id" and 0 give "mob_id1".
@@ -35,7 +43,7 @@ item_row read_item(const csv_record& cells) {
             .sprite = find_sprite(cells.text("sprite")),
             .image = integer(cells.real("image")),
             .hatch = integer<species_id>(cells.real("hatch")),
-            .sell = integer(cells.real("sell")),
+            .sell = amount(cells.real("sell")),
             .stats = {{cells.real("hp"), cells.real("def"), cells.real("dmg"), cells.real("dec"), cells.real("dis")}},
             .skill_rate1 = cells.real("skill_rate1"),
             .skill_rate2 = cells.real("skill_rate2")};
@@ -49,7 +57,7 @@ recipe_row read_recipe(const csv_record& cells) {
                    .materials = {}};
     for (std::size_t i = 0; i < 4; ++i) {
         const auto material = integer<item_id>(cells.real(numbered("material", i)));
-        if (material != item_id{}) row.materials.push_back({material, integer(cells.real(numbered("num", i)))});
+        if (material != item_id{}) row.materials.push_back({material, amount(cells.real(numbered("num", i)))});
     }
     return row;
 }
@@ -59,7 +67,7 @@ species_row read_species(const csv_record& cells) {
                     .name = cells.text("name"),
                     .type = type_named(cells.text("type")),
                     .class_ = integer(cells.real("class")),
-                    .max_lv = integer(cells.real("max_lv")),
+                    .max_lv = amount(cells.real("max_lv"), highest_level),
                     .speed = cells.real("speed"),
                     .dis_min = cells.real("dis_min"),
                     .floor_gap = cells.real("floor_gap"),
@@ -73,7 +81,7 @@ species_row read_species(const csv_record& cells) {
                     .passive_var = cells.real("passive_var"),
                     .mixes = {}};
     for (std::size_t i = 0; i < 3; ++i) {
-        row.attacks[i] = {.kind = integer(parse_real(digits_of(cells.text(numbered("att_name", i)))).value_or(0)),
+        row.attacks[i] = {.kind = amount(parse_real(digits_of(cells.text(numbered("att_name", i)))).value_or(0)),
                           .range = cells.real(numbered("att_range", i)),
                           .rate = cells.real(numbered("att_rate", i))};
         row.mixes[i] = {.item = integer<item_id>(cells.real(numbered("mix_item", i))),
@@ -87,8 +95,8 @@ stage_row read_stage(const csv_record& cells) {
         .id = integer(cells.real("id")), .name = cells.text("name"), .up_atk = cells.real("up_atk"), .groups = {}};
     for (std::size_t i = 0; i < row.groups.size(); ++i) {
         row.groups[i] = {.mob_id = integer<species_id>(cells.real(numbered("mob_id", i))),
-                         .mob_min = integer(cells.real(numbered("mob_min", i))),
-                         .mob_max = integer(cells.real(numbered("mob_max", i)))};
+                         .mob_min = amount(cells.real(numbered("mob_min", i)), largest_group),
+                         .mob_max = amount(cells.real(numbered("mob_max", i)), largest_group)};
     }
     return row;
 }

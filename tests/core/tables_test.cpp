@@ -27,6 +27,20 @@ TEST(tables, untidy_files_load_their_sound_cells) {
     EXPECT_TRUE(items_from("id").rows().empty());
 }
 
+TEST(tables, numbers_that_would_overflow_or_fill_the_memory_are_held_in) {
+    memory_disk working;
+    working.write("table_unit.csv", "id,max_lv,speed\nreal,real,real\n1,-999999999,1e308\n2,999999999,1\n");
+    working.write("table_stage_mob.csv", "id,mob_min1,mob_max1\nreal,real,real\n1,-5,2147483648\n");
+    working.write("table_item_mix.csv", "id,material1,num1\nreal,real,real\n1,4000001,-3\n");
+    const tables data = load_tables(working, folder_disk{"data"});
+    EXPECT_EQ(data.table_unit[species_id{1}].max_lv, 0);
+    EXPECT_LT(data.table_unit[species_id{1}].speed, 1e9);
+    EXPECT_EQ(data.table_unit[species_id{2}].max_lv, 10000);
+    EXPECT_EQ(data.table_stage_mob[1].groups[0].mob_min, 0);
+    EXPECT_EQ(data.table_stage_mob[1].groups[0].mob_max, 100);
+    EXPECT_EQ(data.table_item_mix[1].materials.at(0).count, 0);
+}
+
 TEST(tables, a_later_row_takes_a_key_and_a_missing_key_reads_blank) {
     const auto items = items_from("id,name,sell\nreal,string,real\n7,old,1\n7,new,2\n");
     EXPECT_EQ(items[item_id{7}].sell, 2);
