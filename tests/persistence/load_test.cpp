@@ -131,6 +131,17 @@ TEST(load, missing_and_older_keys_take_their_defaults) {
     EXPECT_FALSE(play.disk.exists("damaged_save1"));
 }
 
+TEST(load, no_purse_comes_back_in_debt) {
+    stage play;
+    put_file(play, "kov_var.ini",
+             "[dornwick]\ngold=-1\nsoul_point=-0.5\nitem_key_epic=-4\nboss_replay_number=-1e308\n");
+    const auto& state = reload(play).state();
+    EXPECT_EQ(state.gold, 0);
+    EXPECT_EQ(state.soul_point, 0);
+    EXPECT_EQ(state.item_key_epic, 0);
+    EXPECT_EQ(state.boss_replay_number, 0);
+}
+
 TEST(load, wild_values_spare_the_sound_records) {
     for (const auto& [count, loaded] : {std::pair{"1e18", 3}, {"-5", 3}, {"inf", 3}, {"2", 1}}) {
         SCOPED_TRACE(count);
