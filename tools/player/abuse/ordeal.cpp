@@ -2,10 +2,13 @@
 
 #include "activities/quests/quest_giver.h"
 #include "activities/village/status_bar.h"
+#include "core/draggable.h"
 #include "core/tables.h"
 #include "engine/puppet.h"
 #include "items/drop_item.h"
+#include "persistence/store/save_set.h"
 #include "player/abuse/audit.h"
+#include "player/abuse/mangle.h"
 #include "player/abuse/moody_server.h"
 #include "player/abuse/random_player.h"
 #include "player/late_game.h"
@@ -23,7 +26,7 @@ class ordeal {
 public:
     ordeal(const tables& data, std::uint64_t seed, census& seen)
         : random_(seed), server_(data, draw_seed()), rig_(data, server_, seen, draw_seed()), player_(rig_, draw_seed()),
-          spoiled_(seed % 4 != 0) {}
+          spoiled_(seed % 4 != 0), tampers_(seed % 4 == 3) {}
 
     void start_late();
     void take_turn();
@@ -31,6 +34,7 @@ public:
 private:
     std::uint64_t draw_seed() { return static_cast<std::uint64_t>(random_.between(whole{0}, whole{1} << 50)); }
     void relaunch();
+    void tamper();
     void follow_quests();
     void go_on_outing();
     void give_windfall();
@@ -41,12 +45,19 @@ private:
     rig rig_;
     random_player player_;
     const bool spoiled_; // is given things that would take a player months to come by
+    const bool tampers_; // edits the save files between launches
 };
 
 void ordeal::start_late() {
     player_.go_home();
     auto& game = rig_.game();
     stage_late_game(game);
+    // Crammed boxes take most of a run's time, so few games keep them.
+    const double share_lost = random_.one_of({0, 70, 85, 85, 85});
+    for (auto& held : game.all<draggable>()) {
+        if (random_.chance(share_lost)) held.destroy();
+    }
+    create_pos_item(game, {item::strengthen_stone, 500}, {});
     // Other species bring other attacks, and a weaker party leaves graves.
     for (auto& pet : game.all<unit_pet>()) {
         if (random_.chance(20)) continue;
@@ -72,12 +83,24 @@ void ordeal::take_turn() {
 
 void ordeal::relaunch() {
     if (!rig_.device.warnings.empty()) throw fault{rig_.device.warnings.front()};
-    if (rig_.disk.exists("damaged_save1")) throw fault{"the game has found its own save damaged"};
+    if (tampers_) {
+        tamper();
+    } else if (rig_.disk.exists("damaged_save1")) {
+        throw fault{"the game has found its own save damaged"};
+    }
     server_.change_mood();
     rig_.device.now.day = random_.between(1, 28);
     rig_.relaunch();
     player_.known_codes = {server_.coupon(), std::string{moody_server::load_code}, "Mina7"};
     if (spoiled_) player_.known_codes.push_back(random_.one_of(rig_.game().settings.developer_codes));
+}
+
+void ordeal::tamper() {
+    for (const auto name : save_files) {
+        const auto bytes = rig_.disk.read(name);
+        if (!bytes || !random_.chance(name == main_file ? 100 : 40)) continue;
+        rig_.disk.write(name, transformed(mangled(transformed(*bytes), random_)));
+    }
 }
 
 void ordeal::follow_quests() {

@@ -5,8 +5,8 @@
 
 namespace dornwick {
 
-// Even seeds start from nothing, odd ones from a late save; every fourth is given no windfalls. Throws `fault`, with
-// the seed and the frame in its text.
+// Seeds take turns: a new game left to itself, a late game, a new game with windfalls, a late game with edited saves.
+// Throws `fault`, with the seed and the frame in its text.
 void run_ordeal(const tables& data, std::uint64_t seed, whole frames, census& seen);
 
 } // namespace dornwick
