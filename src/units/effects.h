@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/actor.h"
+#include "core/game.h"
 
 namespace dornwick {
 
@@ -29,6 +30,12 @@ public:
         if (image_alpha < tolerance) return destroy();
         image_alpha -= 0.05;
         --y;
+    }
+
+    // Levels gained in a row make a picture each, a pixel apart; only the newest shows, or none could be read.
+    void draw(canvas& screen) const override {
+        const auto covers = [this](const lv_up_image& other) { return other.id() > id() && other.touches(*this); };
+        if (!game().all<lv_up_image>().find(covers)) draw_self(screen);
     }
 };
 
