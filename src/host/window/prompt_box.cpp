@@ -29,9 +29,9 @@ struct button {
 };
 
 constexpr auto buttons = std::to_array<button>({
-    {prompt_box::ok_button, {58, 140, 104}, "확인", "OK"},
+    {prompt_box::ok_button, {36, 172, 98}, "확인", "OK"},
     {prompt_box::paste_button, {107, 67, 128}, "붙여넣기", "Paste"},
-    {prompt_box::cancel_button, {172, 70, 96}, "취소", "Cancel"},
+    {prompt_box::cancel_button, {222, 76, 94}, "취소", "Cancel"},
 });
 
 double width_of(std::string_view text, surface& target) {
@@ -106,8 +106,9 @@ void prompt_box::draw(surface& target) const {
     screen.fill(view, black, 0.6);
     screen.fill(panel.grown(1.2), trim, 1, 8.2);
     screen.fill(panel, violet, 1, 7);
-    screen.text({view.centre().x, (panel.top + field.top) / 2 + 1},
-                screen.text_auto_Line_down(question_, field.width() / text_scale), centred(font2, cream, text_scale));
+    // A long question shrinks to fit its line rather than leave a word on a second.
+    const double question_scale = std::min(text_scale, field.width() / screen.text_width(question_, font2));
+    screen.text({view.centre().x, (panel.top + field.top) / 2 + 1}, question_, centred(font2, cream, question_scale));
     screen.fill(field, cream, 1, 3);
     draw_line(target);
     for (const auto& each : buttons) {
