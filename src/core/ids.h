@@ -23,6 +23,7 @@ constexpr item_kind kind_of(item_id id) {
 
 enum class element : std::uint8_t { fire, water, bolt, wind, fear, snow, sky, fairy };
 constexpr int element_count = 8;
+constexpr int top_class = 10; // the last species of an element
 
 // So many of an item or a currency.
 struct grant {

@@ -47,6 +47,8 @@ struct bonus {
     friend constexpr bool operator==(bonus, bonus) = default;
 };
 
+constexpr int option_kinds = 2 * static_cast<int>(all_stats.size());
+
 // Kind 0 is an empty row; 1 to 5 add the value to a stat, 6 to 10 add that percentage of it.
 struct option_row {
     int kind = 0;

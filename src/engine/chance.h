@@ -10,6 +10,14 @@
 
 namespace engine {
 
+// Both ends are possible.
+struct int_range {
+    int least = 0;
+    int most = 0;
+
+    friend bool operator==(int_range, int_range) = default;
+};
+
 // The same seed gives the same draws on every platform, which the standard distributions don't promise.
 class random_source {
 public:
@@ -23,6 +31,7 @@ public:
     // Uniform over the whole numbers from low to high, both included.
     whole between(whole low, whole high);
     int between(int low, int high) { return static_cast<int>(between(whole{low}, whole{high})); }
+    int within(int_range range) { return between(range.least, range.most); }
 
     template <class Range>
     auto one_of(const Range& choices) {

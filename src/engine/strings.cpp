@@ -24,6 +24,12 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return lines;
 }
 
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 character take_character(std::string_view& text) {
     const auto take = [&text](char32_t code, std::size_t length) {
         const character taken{code, text.substr(0, length)};

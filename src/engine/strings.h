@@ -1,7 +1,6 @@
 // Small tools for UTF-8 text.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +11,9 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 
 // The lines of a file without their LF or CRLF, and without a leading byte order mark.
 std::vector<std::string_view> lines_of(std::string_view text);
+
+// Without the blanks and tabs around it.
+std::string_view trimmed(std::string_view text);
 
 constexpr bool contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;

@@ -20,6 +20,10 @@ class surface;
 
 constexpr int frames_per_second = 30;
 
+inline int frames_in(double seconds) {
+    return static_cast<int>(to_whole(seconds * frames_per_second));
+}
+
 struct prompt {
     request_id id{};
     std::string question;

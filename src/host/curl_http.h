@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <list>
-#include <memory>
 
 namespace host {
 

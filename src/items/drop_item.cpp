@@ -122,6 +122,11 @@ drop_item& create_item(actor& source, grant goods) {
     return create_pos_item(source.game(), goods, {source.x, source.y - 5});
 }
 
+void drop_all(game& game, grant goods, point at) {
+    const whole drops = kind_of(goods.id) == item_kind::equipment ? goods.count : 1;
+    for (whole made = 0; made < drops; ++made) create_pos_item(game, goods, at);
+}
+
 void percent_create_item(actor& source, grant goods, double percentage) {
     auto& game = source.game();
     if (game.random.chance(percentage * game.system().total_drop_rate)) create_item(source, goods);

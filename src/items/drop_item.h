@@ -42,6 +42,8 @@ private:
 drop_item& create_pos_item(game& game, grant goods, point at);
 // Just above the source.
 drop_item& create_item(actor& source, grant goods);
+// One drop, or one for each piece of equipment: a drop holds a single piece whatever its count.
+void drop_all(game& game, grant goods, point at);
 // With a chance that the drop rate in force multiplies.
 void percent_create_item(actor& source, grant goods, double percentage);
 

@@ -109,4 +109,9 @@ const get_item* find_item(const game& game, item_id id) {
     return game.all<get_item>().find([id](const get_item& each) { return each.num == id; });
 }
 
+whole count_held(const game& game, item_id id) {
+    const get_item* stack = find_item(game, id);
+    return stack ? stack->item_num : 0;
+}
+
 } // namespace dornwick

@@ -44,5 +44,7 @@ private:
 // The one stack of an id, or the oldest such piece of equipment; null when the player has none.
 get_item* find_item(game& game, item_id id);
 const get_item* find_item(const game& game, item_id id);
+// How many that stack holds; 0 without one.
+whole count_held(const game& game, item_id id);
 
 } // namespace dornwick

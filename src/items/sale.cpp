@@ -28,7 +28,6 @@ constexpr auto keepsakes = std::to_array<keepsake>({
 
 // What a pet of the top class leaves behind, by element.
 constexpr std::array<whole, 7> memories{1, 1, 1, 1, 2, 4, 8};
-constexpr int top_class = 10;
 
 } // namespace
 

@@ -16,7 +16,6 @@ constexpr auto rare_stone_grades =
 constexpr auto plain_stone_grades =
     std::to_array<share<grade>>({{grade::magic, 70}, {grade::rare, 27}, {grade::epic, 3}});
 
-constexpr int option_kinds = 10;
 constexpr auto band_chances = std::to_array<share<int>>({{0, 40}, {1, 30}, {2, 20}, {3, 10}});
 
 // How wide the three lower bands of an option's kind are. The top band is two of these wide, or three with a fine
@@ -35,8 +34,7 @@ void roll_options(item_record& piece, item_id stone, random_source& random) {
     piece.add_ability = {};
     for (int row = 0; row < rows; ++row) {
         const int kind = random.between(1, option_kinds);
-        const value_band band = option_band(stone, kind, random.percent());
-        piece.add_ability[row] = {kind, random.between(band.least, band.most)};
+        piece.add_ability[row] = {kind, random.within(option_band(stone, kind, random.percent()))};
     }
 }
 
@@ -77,7 +75,7 @@ grade grade_from_stone(item_id stone, double draw) {
     return grade::legend;
 }
 
-value_band option_band(item_id stone, int kind, double draw) {
+int_range option_band(item_id stone, int kind, double draw) {
     const int width = band_widths[kind - 1];
     const int band = random_many_var(band_chances, draw);
     if (band == band_chances.back().value) return {band * width, (stone == item::fine_option_stone ? 6 : 5) * width};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/records.h"
+#include "engine/chance.h"
 
 namespace dornwick {
 
@@ -14,12 +15,6 @@ void apply_armed_stones(game& game);
 
 grade grade_from_stone(item_id stone, double draw);
 
-struct value_band {
-    int least = 0;
-    int most = 0;
-
-    friend bool operator==(value_band, value_band) = default;
-};
-value_band option_band(item_id stone, int kind, double draw);
+int_range option_band(item_id stone, int kind, double draw);
 
 } // namespace dornwick

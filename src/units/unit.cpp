@@ -17,7 +17,7 @@ namespace dornwick {
 
 namespace {
 
-constexpr double passive_seconds = 24 * 60 * 60;
+constexpr double passive_seconds = 24 * seconds_per_hour;
 constexpr double most_skill_percent = 90;
 constexpr auto push_by_slot = std::to_array({0.5, 1.0, 0.0});
 constexpr auto slow_strikers = std::to_array({species::of(element::wind, 9), species::boss_gold(4)});
@@ -35,6 +35,14 @@ constexpr std::size_t slot_of(motion attack) {
 
 members_of<unit> units_of(game& game, side kind) {
     return kind == side::pets ? game.all<unit_pet>().as<unit>() : game.all<unit_mob>().as<unit>();
+}
+
+unit* most_hurt(members_of<unit> units) {
+    unit* worst = nullptr;
+    for (unit& each : units) {
+        if (each.missing_hp() > (worst ? worst->missing_hp() : 0)) worst = &each;
+    }
+    return worst;
 }
 
 motion attack_for(double skill_rate, double skill_rate2, double draw) {

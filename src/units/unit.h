@@ -115,6 +115,9 @@ private:
 // All pets or all monsters, whichever side each fights for just now.
 members_of<unit> units_of(game& game, side kind);
 
+// The one that lacks the most hit points, the oldest among equals; null while nobody is hurt.
+unit* most_hurt(members_of<unit> units);
+
 // The attack that a draw in [0, 100) chooses. The normal one keeps a tenth of the draws at least.
 motion attack_for(double skill_rate, double skill_rate2, double draw);
 

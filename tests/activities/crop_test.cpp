@@ -58,10 +58,10 @@ TEST(crops, a_harvest_is_saved_in_place_of_its_crop) {
 }
 
 TEST(crops, each_kind_has_its_own_harvests) {
-    EXPECT_EQ(harvest_for(2, 90.01).id, item::exp_ticket_1);
-    EXPECT_EQ(harvest_for(3, 90).id, item::meat);
-    EXPECT_EQ(harvest_for(3, 90.01).id, item::cash);
-    EXPECT_EQ(harvest_for(5, 75).most, 300'000);
+    EXPECT_EQ(harvest_for(2, 90.01), prize({item::exp_ticket_1}, 1, 3));
+    EXPECT_EQ(harvest_for(3, 90), prize({item::meat}, 5, 10));
+    EXPECT_EQ(harvest_for(3, 90.01), prize({item::cash}));
+    EXPECT_EQ(harvest_for(5, 75), prize({item::gold}, 100'000, 300'000));
 }
 
 } // namespace dornwick

@@ -74,11 +74,11 @@ TEST(fishing, strikes_are_graded_by_their_gap) {
 
 TEST(fishing, a_combo_pays_at_five_ten_and_every_further_ten_only) {
     fishing_trip play{100};
-    const std::map<int, count_range> paid{{5, {1, 2}}, {10, {3, 6}}, {20, {10, 20}}, {30, {10, 20}}};
+    const std::map<int, int_range> paid{{5, {1, 2}}, {10, {3, 6}}, {20, {10, 20}}, {30, {10, 20}}};
     for (int combo = 1; combo <= 31; ++combo) {
         play.fish(2);
         const whole coins = std::exchange(play.state().fishing_coin, 0);
-        const auto [least, most] = paid.contains(combo) ? paid.at(combo) : count_range{};
+        const auto [least, most] = paid.contains(combo) ? paid.at(combo) : int_range{};
         EXPECT_TRUE(coins >= least && coins <= most) << coins << " coins at " << combo;
     }
     EXPECT_NE(find_item(play.game(), item::exp_ticket_1), nullptr);

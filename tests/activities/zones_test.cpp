@@ -1,5 +1,4 @@
 #include "activities/hunting/waiting_rooms.h"
-#include "activities/zones/mine.h"
 #include "activities/zones/training.h"
 #include "activities/zones/zone_dresser.h"
 #include "core/controller.h"

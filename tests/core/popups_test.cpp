@@ -1,6 +1,5 @@
 #include "core/controller.h"
 #include "core/draggable.h"
-#include "core/message_box.h"
 #include "support/stage.h"
 
 namespace dornwick {

@@ -1,7 +1,6 @@
 // A village that stands on its item page, and short ways to stock it.
 #pragma once
 
-#include "core/controller.h"
 #include "items/get_item.h"
 #include "items/item_room_change.h"
 #include "support/stage.h"

@@ -60,13 +60,13 @@ TEST(stones, chances_are_right_at_their_bounds) {
     expect_bounds(item::rare_grade_stone, grade::rare, {69.5, 94.5, 99.5});
     expect_bounds(item::plain_grade_stone, grade::magic, {70, 97});
 
-    EXPECT_EQ(option_band(item::option_stone, 1, 40), (value_band{1, 99}));
-    EXPECT_EQ(option_band(item::option_stone, 3, 40.01), (value_band{20, 39}));
-    EXPECT_EQ(option_band(item::option_stone, 1, 70), (value_band{100, 199}));
-    EXPECT_EQ(option_band(item::option_stone, 1, 70.01), (value_band{200, 299}));
-    EXPECT_EQ(option_band(item::option_stone, 5, 90), (value_band{20, 29}));
-    EXPECT_EQ(option_band(item::option_stone, 6, 90.01), (value_band{15, 25}));
-    EXPECT_EQ(option_band(item::fine_option_stone, 2, 90.01), (value_band{60, 120}));
+    EXPECT_EQ(option_band(item::option_stone, 1, 40), (int_range{1, 99}));
+    EXPECT_EQ(option_band(item::option_stone, 3, 40.01), (int_range{20, 39}));
+    EXPECT_EQ(option_band(item::option_stone, 1, 70), (int_range{100, 199}));
+    EXPECT_EQ(option_band(item::option_stone, 1, 70.01), (int_range{200, 299}));
+    EXPECT_EQ(option_band(item::option_stone, 5, 90), (int_range{20, 29}));
+    EXPECT_EQ(option_band(item::option_stone, 6, 90.01), (int_range{15, 25}));
+    EXPECT_EQ(option_band(item::fine_option_stone, 2, 90.01), (int_range{60, 120}));
 }
 
 } // namespace dornwick

@@ -4,8 +4,6 @@
 #include "core/prelude.h"
 #include "engine/headless.h"
 
-#include <algorithm>
-
 namespace dornwick {
 
 class heard_audio final : public silent_audio {

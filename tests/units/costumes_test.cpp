@@ -1,4 +1,3 @@
-#include "units/costumes/costume_system.h"
 
 #include "support/shopping.h"
 #include "units/unit_pet.h"

@@ -22,8 +22,6 @@ constexpr double meat_cap = 10;
 constexpr int level_step = 2;
 constexpr double seconds_per_mix = 60;  // hatching, arming, and swapping pets in and out of storage
 constexpr int highest_hunted_class = 4; // beyond it, mixing is quicker than waiting for an egg
-constexpr int top_class = 10;           // whose egg is made of pieces
-
 constexpr bool is_found_in(element kind, item_id id) {
     return id == item::egg_piece(kind) || (id >= item::egg(kind, 1) && id <= item::egg(kind, top_class));
 }

@@ -13,12 +13,6 @@ void expect(bool understood, const std::string& wanted) {
     if (!understood) throw std::invalid_argument{"expected " + wanted};
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    return text;
-}
-
 // What stands before the first blank, and what stands after it.
 std::pair<std::string_view, std::string_view> first_word(std::string_view text) {
     const auto blank = text.find(' ');

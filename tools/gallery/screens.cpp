@@ -4,7 +4,6 @@
 #include "activities/hunting/field.h"
 #include "activities/hunting/tile_strip.h"
 #include "activities/quests/quest_giver.h"
-#include "activities/village/help.h"
 #include "activities/village/status_bar.h"
 #include "activities/zones/training.h"
 #include "activities/zones/zone_dresser.h"

@@ -75,10 +75,10 @@ double catch_factor(int kind, strike_grade grade) {
     return grade == strike_grade::miss ? 0 : (kind + 1) * (1 + static_cast<int>(grade) / 10.0);
 }
 
-count_range combo_coins(int combo) {
+int_range combo_coins(int combo) {
     if (combo == 5) return {1, 2};
     if (combo == 10) return {3, 6};
-    return combo >= 20 && combo % 10 == 0 ? count_range{10, 20} : count_range{};
+    return combo >= 20 && combo % 10 == 0 ? int_range{10, 20} : int_range{};
 }
 
 void fishing_get_item(game& game, int kind, strike_grade grade) {
@@ -91,8 +91,7 @@ void fishing_get_item(game& game, int kind, strike_grade grade) {
 void raise_fishing_monsters(game& game, item_id bait) {
     if (!game.exists<unit_pet>()) return;
     const int level = std::max(1, static_cast<int>(rounded(mean_level(game.all<unit_pet>()) - 40)));
-    const auto [least, most] = bait_rules(bait).monsters;
-    for (int left = game.random.between(least, most); left > 0; --left) {
+    for (int left = game.random.within(bait_rules(bait).monsters); left > 0; --left) {
         create_unit_mob(game, species::fishing_monster, {game.random.real(20, 300), floor_y}).unit_lv = level;
     }
     m_item_system(game);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ids.h"
+#include "engine/chance.h"
 
 namespace dornwick {
 
@@ -10,16 +11,9 @@ constexpr int fish_kinds = 13;
 // Also the frame of the result.
 enum class strike_grade : std::uint8_t { miss, poor, good, great, perfect };
 
-struct count_range {
-    int least = 0;
-    int most = 0;
-
-    friend bool operator==(count_range, count_range) = default;
-};
-
 struct bait_row {
     double bite_rate = 0; // percent in a second
-    count_range monsters{};
+    int_range monsters{};
 };
 
 // What is no bait draws nothing.
@@ -29,7 +23,7 @@ strike_grade grade_of_strike(double gap);
 // Multiplies the chance of every catch.
 double catch_factor(int kind, strike_grade grade);
 // The fishing coins for reaching a combo.
-count_range combo_coins(int combo);
+int_range combo_coins(int combo);
 
 void fishing_get_item(game& game, int kind, strike_grade grade);
 // They are 40 levels below the party; with no party there are none.

@@ -53,8 +53,7 @@ void fishing_info::score(strike_grade grade) {
 void fishing_info::extend_combo() {
     auto& state = game().state;
     fishing_combo_good_out = 0;
-    const auto [least, most] = combo_coins(++fishing_combo);
-    state.fishing_coin += game().random.between(least, most);
+    state.fishing_coin += game().random.within(combo_coins(++fishing_combo));
     state.fishing_combo_record = std::max(state.fishing_combo_record, fishing_combo);
 }
 

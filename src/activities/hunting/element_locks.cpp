@@ -22,10 +22,10 @@ struct element_lock {
 
 constexpr int first_locked = static_cast<int>(element::fear);
 constexpr auto locks = std::to_array<element_lock>({
-    {element::fire, species::of(element::wind, 10), spr::unit_stop40, {270, 55}, 46},
-    {element::fear, species::of(element::fear, 10), spr::unit_stop50, {150, 60}, 60},
-    {element::snow, species::of(element::snow, 10), spr::unit_stop60, {150, 60}, 72},
-    {element::sky, species::of(element::sky, 10), spr::unit_stop70, {150, 60}, 84},
+    {element::fire, species::of(element::wind, top_class), spr::unit_stop40, {270, 55}, 46},
+    {element::fear, species::of(element::fear, top_class), spr::unit_stop50, {150, 60}, 60},
+    {element::snow, species::of(element::snow, top_class), spr::unit_stop60, {150, 60}, 72},
+    {element::sky, species::of(element::sky, top_class), spr::unit_stop70, {150, 60}, 84},
 });
 
 const element_lock& lock_of(element kind) {

@@ -29,8 +29,7 @@ void event_npc::on_tap() {
 }
 
 bool npc_event1::offers_gift() const {
-    const get_item* coins = find_item(game(), item::event_coin);
-    return coins && coins->item_num >= coins_per_gift;
+    return count_held(game(), item::event_coin) >= coins_per_gift;
 }
 
 void create_event_npcs(game& game) {

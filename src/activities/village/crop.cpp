@@ -20,38 +20,38 @@ constexpr int first_kind = 2;
 
 struct crop_kind {
     whole growth_time;
-    std::array<weighted<harvest>, 6> harvests;
+    std::array<weighted<prize>, 6> harvests;
 };
 
 constexpr auto kinds = std::to_array<crop_kind>({
     {8 * hour,
-     {{{20, {item::exp_ticket_1, 1, 3}},
-       {40, {item::small_exp_potion, 1, 2}},
-       {60, {item::strengthen_stone, 1, 3}},
-       {75, {item::gold, 1000, 5000}},
-       {90, {item::meat, 1, 5}},
-       {100, {item::exp_ticket_1, 1, 3}}}}},
+     {{{20, {{item::exp_ticket_1}, 1, 3}},
+       {40, {{item::small_exp_potion}, 1, 2}},
+       {60, {{item::strengthen_stone}, 1, 3}},
+       {75, {{item::gold}, 1000, 5000}},
+       {90, {{item::meat}, 1, 5}},
+       {100, {{item::exp_ticket_1}, 1, 3}}}}},
     {12 * hour,
-     {{{20, {item::exp_ticket_1, 3, 10}},
-       {40, {item::small_exp_potion, 2, 4}},
-       {60, {item::strengthen_stone, 3, 10}},
-       {75, {item::gold, 5000, 10000}},
-       {90, {item::meat, 5, 10}},
-       {100, {item::cash, 1, 1}}}}},
+     {{{20, {{item::exp_ticket_1}, 3, 10}},
+       {40, {{item::small_exp_potion}, 2, 4}},
+       {60, {{item::strengthen_stone}, 3, 10}},
+       {75, {{item::gold}, 5000, 10000}},
+       {90, {{item::meat}, 5, 10}},
+       {100, {{item::cash}, 1, 1}}}}},
     {24 * hour,
-     {{{20, {item::exp_ticket_2, 1, 3}},
-       {40, {item::small_exp_potion, 3, 10}},
-       {60, {item::strengthen_stone, 10, 30}},
-       {75, {item::gold, 10000, 30000}},
-       {90, {item::meat, 10, 30}},
-       {100, {item::cash, 1, 3}}}}},
+     {{{20, {{item::exp_ticket_2}, 1, 3}},
+       {40, {{item::small_exp_potion}, 3, 10}},
+       {60, {{item::strengthen_stone}, 10, 30}},
+       {75, {{item::gold}, 10000, 30000}},
+       {90, {{item::meat}, 10, 30}},
+       {100, {{item::cash}, 1, 3}}}}},
     {48 * hour,
-     {{{20, {item::exp_ticket_2, 3, 10}},
-       {40, {item::small_exp_potion, 10, 30}},
-       {60, {item::strengthen_stone, 30, 100}},
-       {75, {item::gold, 100000, 300000}},
-       {90, {item::meat, 30, 100}},
-       {100, {item::cash, 5, 10}}}}},
+     {{{20, {{item::exp_ticket_2}, 3, 10}},
+       {40, {{item::small_exp_potion}, 10, 30}},
+       {60, {{item::strengthen_stone}, 30, 100}},
+       {75, {{item::gold}, 100000, 300000}},
+       {90, {{item::meat}, 30, 100}},
+       {100, {{item::cash}, 5, 10}}}}},
 });
 
 // A damaged save may hold any kind.
@@ -69,7 +69,7 @@ constexpr whole growth_time(int final_image) {
 
 } // namespace
 
-harvest harvest_for(int final_image, double draw) {
+prize harvest_for(int final_image, double draw) {
     return pick(kind_for(final_image).harvests, draw);
 }
 
@@ -117,8 +117,7 @@ void crop1::on_tap() {
 
 void crop1::on_double_tap() {
     if (game().popup_open() || growing() || !is_kind(final_image)) return;
-    const harvest yield = harvest_for(final_image, game().random.percent());
-    create_item(*this, {yield.id, game().random.between(yield.least, yield.most)});
+    create_item(*this, harvest_for(final_image, game().random.percent()).draw(game().random));
     destroy();
     game().play(sound::eat);
     game().save_system();

@@ -3,6 +3,7 @@
 
 #include "core/actor.h"
 #include "core/ids.h"
+#include "items/prize.h"
 
 namespace dornwick {
 
@@ -39,13 +40,6 @@ private:
 // False, and nothing planted, when the field is full.
 bool plant_crop(game& game, int final_image);
 
-// One row of a kind's harvests. Both counts are possible.
-struct harvest {
-    item_id id{};
-    whole least = 1;
-    whole most = 1;
-};
-
-harvest harvest_for(int final_image, double draw);
+prize harvest_for(int final_image, double draw);
 
 } // namespace dornwick

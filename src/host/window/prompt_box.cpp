@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/rooms.h"
 #include "engine/strings.h"
+#include "text/language.h"
 
 #include <algorithm>
 
@@ -42,7 +43,8 @@ double width_of(std::string_view text, surface& target) {
 
 } // namespace
 
-prompt_box::prompt_box(std::string question, int language) : question_(std::move(question)), english_(language == 1) {
+prompt_box::prompt_box(std::string question, int language)
+    : question_(std::move(question)), english_(language == english) {
     SDL_StartTextInput();
 }
 

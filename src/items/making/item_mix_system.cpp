@@ -93,17 +93,11 @@ void item_mix_system::make() {
     if (!offered_ || !take_materials(game(), *offered_, mix_num)) return;
     const double card_x = card_strip.window.left + (offered_cell_ - 0.5) * card_strip.cell.x;
     if (offered_->type == fixed_recipes.word) {
-        drop_fixed_product(*offered_, card_x + strip_->pos_x());
+        drop_all(game(), {offered_->item, mix_num}, {card_x + strip_->pos_x(), 50});
     } else {
         drop_random_products(*offered_, card_x);
     }
     game().save_system();
-}
-
-// A drop holds only one piece of equipment, whatever its count.
-void item_mix_system::drop_fixed_product(const recipe_row& recipe, double card_x) {
-    const int drops = kind_of(recipe.item) == item_kind::equipment ? mix_num : 1;
-    for (int made = 0; made < drops; ++made) create_pos_item(game(), {recipe.item, mix_num / drops}, {card_x, 50});
 }
 
 void item_mix_system::drop_random_products(const recipe_row& recipe, double card_x) {

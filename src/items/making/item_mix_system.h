@@ -26,7 +26,6 @@ public:
 private:
     void build_list();
     void offer(int cell);
-    void drop_fixed_product(const recipe_row& recipe, double card_x);
     void drop_random_products(const recipe_row& recipe, double card_x);
 
     handle<scroll_x> strip_;

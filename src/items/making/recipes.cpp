@@ -27,11 +27,6 @@ constexpr auto random_recipes = std::to_array<random_recipe>({
     {1000009, prize::equipment({56, 51}), prize::equipment({57, 44}), prize::equipment({58, 45}), 45},
 });
 
-whole count_held(const game& game, item_id id) {
-    const get_item* stack = find_item(game, id);
-    return stack ? stack->item_num : 0;
-}
-
 } // namespace
 
 std::vector<const recipe_row*> recipes_of_type(const tables& data, std::string_view type) {

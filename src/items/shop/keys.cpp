@@ -6,8 +6,6 @@
 #include "items/loot.h"
 #include "items/shop/shop_display.h"
 
-#include <algorithm>
-
 namespace dornwick {
 
 namespace {

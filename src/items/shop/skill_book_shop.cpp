@@ -11,7 +11,6 @@ namespace dornwick {
 namespace {
 
 constexpr int most_books = 10;
-constexpr int highest_book_level = 10;
 constexpr point bin_place{300, 32};
 
 constexpr std::array common_books{skill_id::shining_wall, skill_id::heal,          skill_id::space_warp,
@@ -94,7 +93,7 @@ void open_skill_book_shop(game& game) {
 }
 
 int book_level_for(book_draw kind, double draw) {
-    return std::min(terms_of(kind).lowest_level + pick(extra_levels, draw), highest_book_level);
+    return std::min(terms_of(kind).lowest_level + pick(extra_levels, draw), item_skill_book::highest_level);
 }
 
 std::span<const skill_id> book_choices_for(book_draw kind, double draw) {

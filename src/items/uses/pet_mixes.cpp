@@ -5,7 +5,6 @@
 #include "units/mixing/mix_effect_move.h"
 #include "units/unit_pet.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace dornwick {
@@ -25,19 +24,19 @@ struct pet_mix {
     spr swirl;
 };
 
-constexpr pets_wanted top_class(element kind, int count = 1) {
-    return {species::of(kind, 10), count};
+constexpr pets_wanted finest(element kind, int count = 1) {
+    return {species::of(kind, top_class), count};
 }
 
-constexpr ingredients four_elements{top_class(element::fire), top_class(element::water), top_class(element::bolt),
-                                    top_class(element::wind)};
+constexpr ingredients four_elements{finest(element::fire), finest(element::water), finest(element::bolt),
+                                    finest(element::wind)};
 
 constexpr pet_mix boss_mix(int rank, const ingredients& wanted) {
     return {item::boss_core(rank), wanted, species::boss_pet(rank), spr::mix_effect_move2};
 }
 
 constexpr pet_mix ascension(element kind, int boss_rank) {
-    const ingredients wanted{{top_class(kind, 5), {species::boss_pet(boss_rank), 1}, {species::first_special, 1}}};
+    const ingredients wanted{{finest(kind, 5), {species::boss_pet(boss_rank), 1}, {species::first_special, 1}}};
     return {item::ascension_core(kind), wanted, species::ascended(kind), spr::mix_effect_move};
 }
 

@@ -7,6 +7,7 @@
 #include "persistence/records/families.h"
 #include "persistence/records/fields.h"
 #include "persistence/store/save_set.h"
+#include "units/skill_books/item_skill_book.h"
 
 #include <span>
 
@@ -126,7 +127,7 @@ void datsp2(game& game) {
 void datsp3(game& game) {
     for (const auto& entry : entries_of(game, retired::skill_books)) {
         place_book(game, old_skill(entry.name()), entry.get("skill_lv", 1), entry.place(),
-                   entry.get("skill_image_num", closed_book_frame));
+                   entry.get("skill_image_num", item_skill_book::closed_frame));
     }
 }
 

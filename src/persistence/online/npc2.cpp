@@ -59,10 +59,8 @@ void npc2::hand_over(pet_grant pets) {
     for (whole made = 0; made < pets.count; ++made) create_unit_pet(game(), pets.id, position());
 }
 
-// A drop of equipment is a single piece.
 void npc2::hand_over(grant goods) {
-    const whole drops = kind_of(goods.id) == item_kind::equipment ? goods.count : 1;
-    for (whole made = 0; made < drops; ++made) create_item(*this, goods);
+    drop_all(game(), goods, {x, y - 5});
 }
 
 } // namespace dornwick

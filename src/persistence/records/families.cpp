@@ -5,6 +5,7 @@
 #include "core/tables.h"
 #include "items/drop_item.h"
 #include "items/get_item.h"
+#include "items/upgrade.h"
 #include "persistence/records/fields.h"
 #include "persistence/records/variables.h"
 #include "units/graves/grave_pet.h"
@@ -19,7 +20,7 @@ namespace dornwick {
 // fields() is the one list of them, in the order of the file, and make() brings the instance back.
 namespace {
 
-constexpr limits strengthen_levels{0, 15};
+constexpr limits strengthen_levels{0, strengthen_max_lv};
 
 // Files hold a pet's equipment flat, with an id of -4 for none.
 struct kept_pet {
@@ -155,7 +156,7 @@ struct saved_book {
     skill_id num{};
     int level = 1;
     point at;
-    int frame = closed_book_frame;
+    int frame = item_skill_book::closed_frame;
     double delay = 1;
 
     static saved_book of(const item_skill_book& book) {
@@ -181,7 +182,7 @@ struct saved_crop {
 
     std::string name;
     int kind = 0;
-    whole seconds_left = 172800;
+    whole seconds_left = 48 * seconds_per_hour;
 
     static saved_crop of(const parent_crop& crop) { return {crop.type_name(), crop.final_image, crop.Remaining_time}; }
     void fields(auto& field) {
@@ -262,10 +263,9 @@ bool restore(game& game, family which, const saved_fields& record) {
 }
 
 item_skill_book* place_book(game& game, skill_id num, int lv, point at, int frame) {
-    constexpr int highest_level = 10;
     if (!is_skill(num)) return nullptr;
-    auto& book = create_skill_book(game, num, std::clamp(lv, 1, highest_level), at);
-    if (frame != 0) book.close();
+    auto& book = create_skill_book(game, num, std::clamp(lv, 1, item_skill_book::highest_level), at);
+    if (frame != item_skill_book::open_frame) book.close();
     return &book;
 }
 

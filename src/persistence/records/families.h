@@ -12,8 +12,6 @@ saved_fields as_saved(family which, const saved_fields& record);
 // False, and nothing made, for a record that names nothing that the game knows.
 bool restore(game& game, family which, const saved_fields& record);
 
-constexpr int closed_book_frame = 2;
-
 // Null for an id that is no skill.
 item_skill_book* place_book(game& game, skill_id num, int lv, point at, int frame);
 

@@ -10,8 +10,6 @@ namespace dornwick {
 
 namespace {
 
-constexpr int last_option_kind = 2 * static_cast<int>(all_stats.size());
-
 // Held within what neither a stat nor a position can overflow with; 0 for what is no number.
 int small_number(std::string_view text) {
     return static_cast<int>(to_whole(std::clamp(parse_real(text).value_or(0), -1e6, 1e6)));
@@ -50,7 +48,7 @@ void field_reader::operator()(std::string_view key, option_rows& rows) const {
     const auto numbers = split(stored, ',');
     for (std::size_t i = 0; i < rows.size() && 2 * i + 1 < numbers.size(); ++i) {
         const option_row row{small_number(numbers[2 * i]), small_number(numbers[2 * i + 1])};
-        if (row.kind > 0 && row.kind <= last_option_kind) rows[i] = row;
+        if (row.kind > 0 && row.kind <= option_kinds) rows[i] = row;
     }
 }
 

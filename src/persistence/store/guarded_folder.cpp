@@ -2,8 +2,6 @@
 
 #include "engine/strings.h"
 
-#include <algorithm>
-
 namespace dornwick {
 
 namespace {

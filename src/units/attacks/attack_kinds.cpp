@@ -5,7 +5,6 @@
 #include "units/attacks/flight.h"
 #include "units/attacks/support.h"
 
-#include <algorithm>
 #include <array>
 
 namespace dornwick {

@@ -13,7 +13,7 @@ parent_attack::parent_attack(const attack_kind& kind, const attack_row& row, con
     image_alpha = kind.look.alpha;
     visible = false;
     hit_.set(row.att_delay);
-    lifetime_.set(static_cast<int>(to_whole(row.cont_time * frames_per_second)));
+    lifetime_.set(frames_in(row.cont_time));
 }
 
 void parent_attack::on_step() {

@@ -65,14 +65,10 @@ void shine_on_all(parent_attack& attack) {
 }
 
 void drop_on_most_hurt(parent_attack& attack) {
-    double most_missing = 0;
-    for (unit& ally : attack.allies()) {
-        if (ally.missing_hp() <= most_missing) continue;
-        most_missing = ally.missing_hp();
-        attack.patient = ally;
-    }
-    if (!attack.patient) return attack.destroy();
-    attack.x = attack.patient->x;
+    unit* patient = most_hurt(attack.allies());
+    if (!patient) return attack.destroy();
+    attack.patient = *patient;
+    attack.x = patient->x;
     attack.gravity = attack.pace();
 }
 

@@ -27,7 +27,7 @@ buff::buff(unit& target, buff_kind num, double seconds, double value)
     image_speed = 0.2;
     depth = -911;
     persistent = true;
-    expiry_.set(static_cast<int>(to_whole(seconds * frames_per_second)));
+    expiry_.set(frames_in(seconds));
     if (rule_.does == effect::hurts) buff_val_ = std::min(rounded(target.hp * value), most_damage_a_tick);
     if (rule_.does == effect::heals) buff_val_ = rule_.base_heal + rounded(target.hp_max() * value);
     if (rule_.does == effect::hurts || rule_.does == effect::heals) tick_.set(1);

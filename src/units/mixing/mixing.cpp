@@ -10,8 +10,6 @@ namespace dornwick {
 
 namespace {
 
-constexpr int highest_class = 10;
-
 bool ready_to_mix(const unit_pet& pet) {
     return pet.mix == mix_state::armed && pet.full_grown() && !pet.unit_costume();
 }
@@ -41,7 +39,7 @@ void unit_mix(unit_pet& first, unit_pet& second) {
 
 bool can_be_armed(const unit_pet& pet) {
     const auto* lock = pet.game().first<mix_lock>();
-    return lock && lock->switched_on && pet.full_grown() && pet.row.class_ < highest_class && !is_boss(pet.row.type) &&
+    return lock && lock->switched_on && pet.full_grown() && pet.row.class_ < top_class && !is_boss(pet.row.type) &&
            pet.row.type != species_type::event;
 }
 

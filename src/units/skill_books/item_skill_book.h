@@ -34,6 +34,10 @@ public:
 
 class item_skill_book final : public draggable {
 public:
+    static constexpr int highest_level = 10;
+    static constexpr int open_frame = 0;
+    static constexpr int closed_frame = 2;
+
     item_skill_book(skill_id num, int lv);
 
     void on_tap() override;
@@ -59,9 +63,6 @@ public:
     bool lock = true;   // ready for fights rather than being edited
 
 private:
-    static constexpr int open_frame = 0;
-    static constexpr int closed_frame = 2;
-
     bool editable() const;
     void describe();
     void clear_description();

@@ -3,8 +3,8 @@
 #include "core/game.h"
 #include "engine/rows.h"
 #include "units/buffs/buff.h"
+#include "units/unit.h"
 #include "units/unit_mob.h"
-#include "units/unit_pet.h"
 
 #include <algorithm>
 
@@ -79,12 +79,10 @@ void parent_soul::on_step() {
 
 // While nobody is hurt it stays with the pet that it has.
 void parent_soul::choose_pet() {
-    double most_missing = 0;
-    for (auto& pet : game().all<unit_pet>()) {
-        const bool worse = pet.missing_hp() > most_missing;
-        if (worse) most_missing = pet.missing_hp();
-        if (worse || !in_name_) in_name_ = pet;
-    }
+    const auto pets = units_of(game(), side::pets);
+    unit* chosen = most_hurt(pets);
+    if (!chosen && !in_name_) chosen = pets.first();
+    if (chosen) in_name_ = *chosen;
 }
 
 void parent_soul::roll_buff() {

@@ -9,7 +9,7 @@
 
 namespace dornwick {
 
-class unit_pet;
+class unit;
 
 // The number is part of the type's name and of its text keys.
 enum class soul_kind : std::uint8_t { healing = 2, defence = 4, attack = 5, skill = 6 };
@@ -39,9 +39,9 @@ private:
     void choose_pet();
     void roll_buff();
 
-    handle<unit_pet> in_name_;
-    double deg_ = 0;
-    double costume_var_ = 0;
+    handle<unit> in_name_;   // the pet that it circles
+    double deg_ = 0;         // where on that circle it is
+    double costume_var_ = 0; // seconds added to its buffs
     alarm roll_{this, &parent_soul::roll_buff};
 };
 
