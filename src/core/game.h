@@ -66,10 +66,10 @@ public:
     const dornwick::settings settings;
     const dornwick::seams seams;
 
-    message imf = message::quit; // the box that was opened last
-    dialog asked;                // the texts that m_s() was given last
-    handle<actor> inspected;     // the pet, monster or item whose numbers the top bar shows
-    std::array<bool, 4> sound_overlap{};
+    message imf = message::quit;         // the box that was opened last
+    dialog asked;                        // the texts that m_s() was given last
+    handle<actor> inspected;             // the pet, monster or item whose numbers the top bar shows
+    std::array<bool, 4> sound_overlap{}; // by sound_flag: those raised in this frame
 
 private:
     friend class controller;

@@ -1,4 +1,4 @@
-// Floors and backs.
+// The scenery of a room: a back, and the floor in front of it.
 #pragma once
 
 #include "core/actor.h"

@@ -38,7 +38,7 @@ struct game_state {
     whole item_key_legend = 0;
 
     // Meat, the ticket to bosses and the mine
-    whole boss_replay_number = 0;
+    whole boss_replay_number = 0;      // held
     whole boss_replay_number_max = 10; // regeneration stops here
     whole boss_replay_delay = 0;       // seconds to the next one
 

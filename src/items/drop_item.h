@@ -33,7 +33,7 @@ private:
     phase phase_ = phase::made;
     int frames_in_phase_ = 0;
     bool credited_ = false;
-    room_id room_pos_{};
+    room_id room_pos_{}; // it ends when the player leaves this room or this view
     double view_pos_ = 0;
     double bob_speed_ = 0;
     double fade_step_ = 0;

@@ -1,9 +1,9 @@
 #include "items/stones.h"
 
 #include "core/game.h"
+#include "items/active_effect.h"
 #include "items/get_item.h"
 #include "items/loot.h"
-#include "units/active_effect.h"
 
 namespace dornwick {
 

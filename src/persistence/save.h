@@ -38,7 +38,7 @@ public:
     bool converted = false;      // the retired files go with that save, or they would be converted again
 };
 
-// The two seams of core/seams.h.
+// What the game's members of the same names do; core/game.h describes them.
 void save_system(game& game);
 void save_at_once(game& game, std::initializer_list<const void*> variables);
 

@@ -63,7 +63,7 @@ public:
     carried_buffs buffs;
     double hp = 10; // until the first step fills it
 
-    double pspeed;
+    double pspeed; // pixels a frame
     motion move_type = motion::idle;
     int unit_dir = 1; // its facing when the frame began
 
@@ -103,12 +103,12 @@ private:
     spr shown_sprite() const;
 
     pictures spr_move_{};
-    double hp_past_ = hp;
-    refresh unit_ability_other_ = refresh::level;
-    bool attacking_ = false; // rooted until the attack's animation ends
-    int att_delay_ = 0;      // frames since the last choice of an attack
+    double hp_past_ = hp;                         // at its last step
+    refresh unit_ability_other_ = refresh::level; // what the next step works out anew
+    bool attacking_ = false;                      // rooted until the attack's animation ends
+    int att_delay_ = 0;                           // frames since the last choice of an attack
     int wander_frames_ = 0;
-    std::optional<motion> move_att_type_;
+    std::optional<motion> move_att_type_; // the attack chosen last
     alarm release_{this, &unit::release_attack};
 };
 

@@ -1,7 +1,7 @@
 #include "items/stones.h"
 
+#include "items/active_effect.h"
 #include "items/item_stage.h"
-#include "units/active_effect.h"
 
 #include <algorithm>
 

@@ -32,7 +32,7 @@ public:
 
 void create_event_npcs(game& game);
 
-// OK of message::event_gift.
+// What OK does when either of them has asked.
 void exchange_event_coins(game& game);
 
 } // namespace dornwick

@@ -18,7 +18,7 @@ public:
 // Unless the chain is finished.
 void create_quest_giver(game& game);
 
-// OK of message::quest: accepts the step that is offered, or pays the one that is done.
+// What OK does when the giver has asked: it accepts the step that is offered, or pays the one that is done.
 void confirm_quest(game& game);
 
 } // namespace dornwick

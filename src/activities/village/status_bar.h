@@ -33,9 +33,8 @@ int current_item_egg_num(const game& game);
 // The party's COST cap, by the highest stage cleared of each element.
 int leadership_cap(std::span<const int> map_open);
 
-// OK of message::capacity, for the box that is on view.
+// What OK does when a cell has asked: the first for the box that is on view, the second for the party.
 void expand_storage(game& game);
-// OK of message::party_size.
 void expand_party(game& game);
 
 } // namespace dornwick

@@ -21,7 +21,7 @@ private:
     request_id asked_{};
 };
 
-// The OK of message::nickname.
+// What OK does when the icon has asked about a nickname.
 void confirm_nickname(game& game);
 
 // Exchanges the player's score with the server once a day, and shows the board of that exchange for the rest of it.

@@ -6,7 +6,7 @@
 
 namespace dornwick {
 
-// The seam of core/seams.h.
+// Pages are counted from 0.
 inline void dress_shop_page(game& game, int page) {
     game.create<code_id_icon>({255, 28});
     if (page == 0) game.create<npc2>({72, 124});

@@ -22,7 +22,7 @@ private:
     const attack_row& row_;
     const blow carried_;
     std::vector<handle<unit>> near_order_; // as of the first volley: who comes later is never hit
-    int now_att_num_ = 0;
+    int now_att_num_ = 0;                  // volleys so far
     alarm volley_{this, &att_decision::volley};
 };
 

@@ -17,7 +17,7 @@ public:
     bool switched_on = false;
 };
 
-// OK of message::soul_steal.
+// What OK does when the icon has asked.
 void switch_soul_steal(game& game);
 
 } // namespace dornwick
