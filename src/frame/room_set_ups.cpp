@@ -11,6 +11,7 @@
 #include "core/scenery.h"
 #include "frame/background_opacity.h"
 #include "frame/logo_fades.h"
+#include "frame/review.h"
 #include "frame/settings/drop_down.h"
 #include "frame/settings/game_end_icon.h"
 #include "frame/settings/sound_ctrl.h"
@@ -57,10 +58,7 @@ void set_up_title(game& game) {
     if (!game.settings.store_page.empty()) game.create<version_up>({442, 352});
 }
 
-// The order counts: a press reaches the older first, and among equal depths the newer is drawn on top.
-void set_up_village(game& game) {
-    game.create<room_fade_village>();
-    create_quest_giver(game);
+void start_services(game& game) {
     game.create_unless_exists<save>();
     game.create<item_info>();
     game.create_unless_exists<sound_ctrl>();
@@ -68,20 +66,26 @@ void set_up_village(game& game) {
     game.create<blacklist>();
     game.create_unless_exists<web_save_system>();
     game.create_unless_exists<top_bar>();
+}
 
+void lay_out_pages(game& game) {
     game.create<risen>();
     game.create<item_boxes>();
     game.create<item_room_change>({623, 50});
     game.create<item_wastebasket>({618, 120});
     game.create<friend_item>();
     game.create<soul_steal>();
+}
 
+void lay_village_scenery(game& game) {
     game.create<background_opacity>();
     game.create<icon_cover>();
     game.create<room_resource>({0, 0}, spr::back_village);
     game.create<room_resource>({0, 180}, spr::back_village);
     game.create<room_resource>({640, 180}, spr::floor_village);
+}
 
+void lay_icon_bar(game& game) {
     game.create<set_up>({9, 31});
     game.create<save_button>({32, 31});
     game.create<game_end_icon>({50, 31});
@@ -90,14 +94,23 @@ void set_up_village(game& game) {
     game.create<reward>({100, 31});
     game.create<event_icon>({124, 31});
     game.create<mix_lock>({154, 31});
+}
 
+// The order counts: a press reaches the older first, and among equal depths the newer is drawn on top.
+void set_up_village(game& game) {
+    game.create<room_fade_village>();
+    create_quest_giver(game);
+    start_services(game);
+    lay_out_pages(game);
+    lay_village_scenery(game);
+    lay_icon_bar(game);
     game.create<village_integration_icon>();
     game.create_unless_exists<real_time_info>();
 }
 
 constexpr point selector_place{290, 50};
 
-// These two borrow the training ground's scenery.
+// The ways to the hunts and to the shops both borrow the training ground's scenery.
 template <class Selector>
 void set_up_crossroads(game& game) {
     game.create<Selector>(selector_place);
@@ -109,12 +122,6 @@ template <class Selector>
 void set_up_stage_choice(game& game, int scenery) {
     game.create_unless_exists<Selector>(selector_place);
     lay_scenery(game, spr::back_waiting_hunt, spr::floor_waiting_hunt, scenery);
-}
-
-void ask_for_review_once(game& game) {
-    if (game.state.attendance_count < 4 || game.state.review) return;
-    game.m_s(message::review, game.texts.topic("review"));
-    game.state.review = true;
 }
 
 } // namespace
@@ -129,7 +136,8 @@ void set_up_room(game& game) {
         set_up_stage_choice<portal_system_hunt_basics>(game, 0);
         return ask_for_review_once(game);
     case room_id::waiting_hunt_boss: return set_up_stage_choice<portal_system_hunt_boss>(game, 1);
-    default: return; // the selector or the dresser that leads there builds the room
+    case room_id::hunt:
+    case room_id::normal: return; // the selector or the dresser that leads there builds the room
     }
 }
 
