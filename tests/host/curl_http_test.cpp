@@ -1,5 +1,5 @@
 #include "host/curl_http.h"
-#include "host/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -1,6 +1,6 @@
 #include "assets/names.h"
 #include "host/drawing/hidden_screen.h"
-#include "host/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -67,7 +67,7 @@ public:
         if (!path.empty()) open(path).durable = open(path).bytes;
         std::erase_if(unsynced_, [&](const name_change& each) {
             const std::string_view name = each.to.empty() ? each.from : each.to;
-            const bool inside = name.substr(0, name.rfind('/') == name.npos ? 0 : name.rfind('/')) == path;
+            const bool inside = name.substr(0, name.rfind('/') == std::string::npos ? 0 : name.rfind('/')) == path;
             if (inside) apply(each, durable_names_);
             return inside;
         });

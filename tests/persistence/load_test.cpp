@@ -158,12 +158,12 @@ TEST(load, wild_values_spare_the_sound_records) {
 }
 
 TEST(load, any_damaged_file_brings_back_the_whole_recovery_copy_and_is_kept_aside) {
-    using damage = std::string (*)(std::string);
+    using damage = std::string (*)(const std::string&);
     const auto damages = std::to_array<damage>({
-        transformed,
-        [](std::string) { return std::string{}; },
-        [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
-        [](std::string bytes) { return bytes.replace(2, 4, 4, '\0'); },
+        [](const std::string& bytes) { return transformed(bytes); },
+        [](const std::string& /*bytes*/) { return std::string{}; },
+        [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
+        [](const std::string& bytes) { return std::string{bytes}.replace(2, 4, 4, '\0'); },
     });
     for (const std::string name : {"kov_var.ini", "kov_obj_unit_pet.ini", "kov_obj_crop.ini"}) {
         for (const auto spoil : damages) {

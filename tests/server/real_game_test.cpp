@@ -212,7 +212,8 @@ TEST(real_server, a_ban_falls_on_the_listed_id_alone) {
 }
 
 TEST(real_server, goes_on_when_the_server_is_untrusted_silent_or_down) {
-    running_server host, stranger;
+    running_server host;
+    running_server stranger;
     auto address = host.settings();
     for (const auto& trusted : {stranger.settings().certificate_file, std::string{}}) {
         SCOPED_TRACE("untrusted");
@@ -229,7 +230,8 @@ TEST(real_server, goes_on_when_the_server_is_untrusted_silent_or_down) {
 
 TEST(real_server, goes_on_when_the_server_answers_rubbish) {
     const running_server host;
-    const std::string chain = host.home() / "cert.pem", key = host.home() / "key.pem";
+    const std::string chain = host.home() / "cert.pem";
+    const std::string key = host.home() / "key.pem";
     struct rubbish {
         int status;
         std::string text;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <fstream>
@@ -16,16 +17,16 @@ namespace {
 
 // Its output goes to the pipe, its time zone is far from UTC, and it ends with the test however that ends.
 pid_t spawn(std::vector<std::string> command, int output) {
-    std::vector<char*> words;
-    for (auto& each : command) words.push_back(each.data());
-    words.push_back(nullptr);
-    const std::array<const char*, 2> environment{"TZ=KST-9", nullptr};
+    std::vector<char*> words(command.size() + 1, nullptr);
+    std::ranges::transform(command, words.begin(), [](std::string& each) { return each.data(); });
+    std::string time_zone = "TZ=KST-9";
+    const std::array<char*, 2> environment{time_zone.data(), nullptr};
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error{"there is no process for the server"};
     if (child > 0) return child;
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::dup2(output, STDOUT_FILENO);
-    ::execve(words[0], words.data(), const_cast<char**>(environment.data()));
+    ::execve(words[0], words.data(), environment.data());
     ::_exit(127);
 }
 
@@ -38,20 +39,17 @@ std::string first_line(int input) {
 } // namespace
 
 running_server::running_server() {
-    std::string name = std::filesystem::temp_directory_path() / "dornwick-server-XXXXXX";
-    if (!::mkdtemp(name.data())) throw std::runtime_error{"there is no folder for the server"};
-    home_ = name;
     start();
 }
 
 running_server::~running_server() {
-    if (process_) stop(SIGKILL);
-    remove_all(home_);
+    send(SIGKILL);
+    if (process_) ::waitpid(process_, nullptr, 0);
 }
 
 void running_server::start(std::vector<std::string> options) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("dornwick-server");
-    options.insert(options.begin(), {program, "--dir", home_, "--port", "0"});
+    options.insert(options.begin(), {program, "--dir", home(), "--port", "0"});
     std::array<int, 2> ends{};
     if (::pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error{"there is no pipe for the server"};
     process_ = spawn(std::move(options), ends[1]);
@@ -78,11 +76,11 @@ int running_server::stop(int signal) {
 }
 
 host::server_settings running_server::settings() const {
-    return {.address = "https://localhost:" + std::to_string(port_), .certificate_file = home_ / "cert.pem"};
+    return {.address = "https://localhost:" + std::to_string(port_), .certificate_file = home() / "cert.pem"};
 }
 
 void running_server::publish(const std::string& path, const std::string& text) const {
-    std::ofstream{home_ / "public" / path} << text << '\n';
+    std::ofstream{home() / "public" / path} << text << '\n';
 }
 
 engine::http_answer running_server::get(std::string_view path) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/curl_http.h"
+#include "support/scratch_folder.h"
 
 #include <sys/types.h>
 
@@ -22,7 +23,7 @@ public:
     int stop(int signal);
     void send(int signal) const;
 
-    const std::filesystem::path& home() const { return home_; }
+    const std::filesystem::path& home() const { return home_.path; }
     int port() const { return port_; }
     host::server_settings settings() const;
 
@@ -33,7 +34,7 @@ public:
     engine::http_answer post(std::string_view path, std::string body = {}) const;
 
 private:
-    std::filesystem::path home_;
+    host::scratch_folder home_;
     pid_t process_ = 0;
     int port_ = 0;
 };

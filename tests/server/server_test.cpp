@@ -90,7 +90,8 @@ TEST(server, makes_what_it_needs_once_and_keeps_its_key_to_itself) {
 }
 
 TEST(server, shows_the_operators_certificate_but_not_with_a_strange_key) {
-    running_server host, other;
+    running_server host;
+    running_server other;
     const std::string chain = other.home() / "cert.pem";
     host.stop(SIGTERM);
     EXPECT_THROW(host.start({"--cert", chain, "--key", host.home() / "key.pem"}), std::runtime_error);
@@ -217,7 +218,8 @@ TEST(server, loses_no_acknowledged_upload_when_it_is_killed) {
             client.post(upload_path, "id_code=" + id_of(engine::request_id{i}) + "info7" + text);
         }
         std::vector<engine::http_answer> answers;
-        while (std::ssize(answers) < 5 * round) std::ranges::move(client.poll(), back_inserter(answers));
+        while (std::ssize(answers) < std::ptrdiff_t{5} * round)
+            std::ranges::move(client.poll(), back_inserter(answers));
         ASSERT_TRUE(answers.back().ok());
         EXPECT_EQ(host.stop(SIGKILL), -SIGKILL);
         client.wait();

@@ -25,7 +25,7 @@ public:
         }
         EXPECT_EQ(take_requests("coupon/").size(), 33 - 3 * slots.size());
         finger().answer(typed);
-        const auto said = asking() ? game().asked.ims2 : "";
+        auto said = asking() ? game().asked.ims2 : "";
         close_popups();
         return said;
     }

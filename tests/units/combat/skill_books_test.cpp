@@ -69,6 +69,7 @@ TEST(skill_book, at_most_five_open_and_only_while_the_shop_is_unlocked) {
     arena play;
     auto& editor = play.game().create<skill_book_editor>();
     std::vector<item_skill_book*> books;
+    books.reserve(6);
     for (int i = 0; i < 6; ++i) books.push_back(&shelved_book(play, {40.0 + 30 * i, 100}));
     editor.image_index = skill_book_editor::locked_frame;
     play.double_tap(*books[0]);
