@@ -5,6 +5,7 @@
 #include <net/if.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "core/controller.h"
 #include "core/draggable.h"
+#include "core/popup.h"
 #include "support/stage.h"
 
 namespace dornwick {

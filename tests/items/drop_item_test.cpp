@@ -1,5 +1,6 @@
 #include "items/drop_item.h"
 
+#include "core/controller.h"
 #include "items/item_stage.h"
 #include "items/loot.h"
 
