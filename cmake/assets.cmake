@@ -1,5 +1,4 @@
 # What the build makes of the asset lists, the drawings and the text sets.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(generated ${PROJECT_BINARY_DIR}/generated)
 set(asset_tools ${PROJECT_SOURCE_DIR}/tools/assets)
 set(asset_lists ${PROJECT_SOURCE_DIR}/assets/sprites.csv ${PROJECT_SOURCE_DIR}/assets/sounds.csv ${asset_tools}/catalogue.py)

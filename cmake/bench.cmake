@@ -1,5 +1,4 @@
 # The programs that docs/performance.md takes its figures from.
-find_package(benchmark REQUIRED)
 
 add_library(bench_scenes STATIC tools/bench/scenes.cpp)
 target_compile_definitions(bench_scenes PUBLIC BUILD_FOLDER="${PROJECT_BINARY_DIR}")

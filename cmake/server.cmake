@@ -1,10 +1,4 @@
 # The game's server. It links nothing of the game.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-find_package(OpenSSL 3 REQUIRED)
-find_package(SQLite3 REQUIRED)
-find_package(Threads REQUIRED)
-find_package(CLI11 REQUIRED)
 
 # By itself, for tests and fuzzers: it needs no library.
 add_library(server_requests STATIC src/server/request.cpp)
