@@ -7,7 +7,7 @@ namespace dornwick {
 TEST(abuse, nothing_breaks_under_random_play_in_any_room_or_zone) {
     census seen;
     const auto been_everywhere = [&] { return seen.places.size() == all_places().size(); };
-    for (std::uint64_t seed = 0; seed < 40 && (seed < 4 || !been_everywhere()); ++seed) {
+    for (std::uint64_t seed = 0; seed < 400 && (seed < 4 || !been_everywhere()); ++seed) {
         run_ordeal(shipped_tables(), seed, 15'000, seen);
     }
     EXPECT_TRUE(been_everywhere());
