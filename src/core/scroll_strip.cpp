@@ -36,6 +36,8 @@ void scroll_strip::on_press(point at) {
     drag_time_ = 0;
     slip_speed_ = 0;
     grabbed_ = layout_.window.grown(tolerance).contains(at); // all four edges count
+    // The owner hears of a tap only after the release, when a popup that the press has closed is long gone.
+    may_tap_ = grabbed_ && !game().popup_open();
 }
 
 void scroll_strip::on_step() {
@@ -50,7 +52,7 @@ void scroll_strip::on_step() {
 
 void scroll_strip::on_end_step() {
     const auto& finger = game().pointer();
-    if (!finger.released || !grabbed_ || std::abs(along(finger.at) - check_pre_x_) >= click_range) return;
+    if (!finger.released || !may_tap_ || std::abs(along(finger.at) - check_pre_x_) >= click_range) return;
     const double into_row = along(finger.at - layout_.window.corner()) - pos_x_;
     if (into_row >= 0) tapped_ = static_cast<int>(into_row / pitch()) + 1;
 }

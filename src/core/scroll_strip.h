@@ -55,6 +55,7 @@ private:
     double last_held_ = 0;
     int drag_time_ = 0;
     bool grabbed_ = false; // the last press was inside the window
+    bool may_tap_ = false; // and no popup was open
     std::optional<int> tapped_;
 };
 

@@ -57,6 +57,14 @@ TEST(scroll_strip, a_short_tap_reports_the_cell_under_the_release) {
     EXPECT_FALSE(strip.take_tapped_cell());
 }
 
+TEST(scroll_strip, the_tap_that_closes_a_popup_chooses_no_cell) {
+    village_stage play;
+    auto& strip = lay_strip(play, 5);
+    play.game().m_s(message::notice, {});
+    EXPECT_FALSE(play.step().tap({100, 30}).asking());
+    EXPECT_FALSE(strip.take_tapped_cell());
+}
+
 TEST(scroll_strip, the_upright_twin_follows_the_fingers_height) {
     village_stage play;
     const strip_layout column{.window = {40, 20, 70, 120}, .cell = {30, 36}, .draw_gap = 4};
