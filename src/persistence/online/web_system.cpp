@@ -78,8 +78,9 @@ void web_system::on_end_step() {
                 texts.basics("coupon_error_ok"), texts.basics("coupon_error_no")});
 }
 
+// A slow answer waits for whatever the player has opened meanwhile: stacked popups would share their presses.
 std::optional<version_check> web_system::verdict() const {
-    return target_name_ && !version_pause_.running() ? wed_open_ : std::nullopt;
+    return target_name_ && !version_pause_.running() && !game().popup_open() ? wed_open_ : std::nullopt;
 }
 
 void web_system::clear_gate() {

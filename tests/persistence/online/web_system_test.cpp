@@ -97,6 +97,20 @@ TEST(version_gate, serves_only_the_last_icon_tapped_and_none_that_is_gone) {
     EXPECT_FALSE(play.step(5).asking());
 }
 
+TEST(version_gate, a_slow_answer_waits_for_the_box_that_was_opened_meanwhile) {
+    for (const bool current : {true, false}) {
+        online_stage play;
+        play.tap(play.the<attendance_book>()).finger().press_key(key::back);
+        play.server.answer(version_path, current ? std::string{game_version} : "9.9.999");
+        EXPECT_EQ(play.step(5).asking(), message::quit);
+        EXPECT_EQ(play.count<attendance>(), 0);
+
+        play.no().step();
+        EXPECT_EQ(play.count<attendance>(), current ? 1 : 0);
+        EXPECT_EQ(play.asking() == message::notice, !current);
+    }
+}
+
 TEST(blacklist, waits_for_a_connection_and_believes_only_a_real_list) {
     struct reply {
         std::string body;
