@@ -2,7 +2,7 @@ import json
 import unittest
 
 from PIL import Image
-from programs import ProgramTest
+from programs import ProgramTest, transformed
 
 NEW_GAME = ["step 200", "tap 320 240", "tap 230 238", "step 200"]
 
@@ -49,6 +49,36 @@ class Driver(ProgramTest):
         state = ask("state")
         self.assertEqual((state["room"], state["view"], state["vars"]["gold"]), ("room_village", [0, 0], 0))
         self.assertEqual(ask("list unit"), [])
+
+    def test_lists_a_scene_staged_with_few_keys_by_type_and_by_family(self):
+        for name, text in {
+            "kov_var.ini": "[dornwick]\ncash=7",
+            "kov_obj_unit_pet.ini": "[obj_index]\ninst_number=1\n[num]\n0=1000006\n[unit_lv]\n0=9",
+            "kov_obj_item.ini": "[obj_index]\ninst_number=1\n[num]\n0=4000001\n[item_num]\n0=3",
+            "kov_obj_soul.ini": "[obj_index]\ninst_number=1\n0=soul2",
+        }.items():
+            (self.folder / name).write_bytes(transformed(text.encode()))
+        ask = self.start_driver(self.folder)
+
+        def play(*commands):
+            for command in commands:
+                ask(command)
+                ask("step 60")
+
+        def listed(kind, *fields):
+            return [[each[field] for field in fields] for each in ask(f"list {kind}")]
+
+        play("step 200", "tap 320 240")
+        self.assertEqual(ask("state")["vars"]["cash"], 7)
+        self.assertEqual(listed("unit", "type", "num", "unit_lv", "item_equip"), [["unit_pet", 1000006, 9, -4]])
+        self.assertEqual(listed("unit_pet", "hp"), listed("unit", "unit_hp_max_total"))
+        self.assertEqual(listed("get_item", "num", "item_num"), [[4000001, 3]])
+        self.assertEqual(listed("parent_soul", "type", "soul_lv"), [["soul2", 1]])
+
+        play("tap 260 10", "tap 85 50", "tap 115 119")  # the shops, the first of them, OK
+        for name in ["system", "monry_text", "soul2", "shop_box", "shop_key_package1", "item_item_box1"]:
+            self.assertEqual(listed(name, "type"), [[name]])
+        self.assertIn(["shop_leather"], listed("parent_shop_item", "type"))
 
     def test_repeats_a_run_byte_for_byte(self):
         def run(name, seed):

@@ -17,6 +17,11 @@ def environment(**added):
     return kept | {"SDL_AUDIODRIVER": "dummy"} | added
 
 
+def transformed(data):
+    """From a save file's text to its bytes on disk, and back."""
+    return bytes(-byte % 256 for byte in reversed(data))
+
+
 class ProgramTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))

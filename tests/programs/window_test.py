@@ -5,9 +5,10 @@ import time
 import unittest
 
 from PIL import Image, ImageChops, ImageGrab, ImageStat
-from programs import BUILD, ProgramTest, environment
+from programs import BUILD, ProgramTest, environment, transformed
 
 PATIENCE = 60  # seconds
+LAST_OF_A_FADE = 0.4  # seconds; too faint to be seen, but taps still wait for it
 LIKENESS = 4  # the mean difference in shade that blinking and chance may cause
 
 
@@ -59,6 +60,31 @@ class Window(ProgramTest):
             self.assertLess(time.monotonic(), deadline, f"the window differs from the driver's shot by {difference}")
             meanwhile()
             time.sleep(0.1)
+
+    def test_tours_the_village_and_both_waiting_rooms(self):
+        def visit(x, y, room="room_village", view=(0, 0)):
+            time.sleep(LAST_OF_A_FADE)
+            self.tap(x, y)
+            self.expect_same_picture()
+            state = self.driver("state")
+            self.assertEqual((state["room"], tuple(state["view"])), (room, view))
+
+        self.open()
+        visit(160, 120, "room_start")  # new game
+        visit(115, 119)
+        visit(9, 10, view=(640, 0))
+        for widget, page in [(136, 320), (198, 960)]:
+            visit(widget, 10, view=(page, 0))
+            visit(303, 50, view=(page, 180))  # the bag switch
+            visit(303, 50, view=(page, 0))
+        for widget, room in [(72, "room_waiting_hunt"), (260, "room_waiting_shop")]:
+            visit(widget, 10, room)
+            visit(290, 157)  # home
+        # The drop-down and its two switches, the quit icon and No, the save button.
+        for control in [(9, 31), (9, 48), (9, 62), (50, 31), (205, 119), (32, 31)]:
+            visit(*control)
+        saved = transformed((self.folder / "played" / "kov_var.ini").read_bytes()).decode()
+        self.assertRegex(saved, r'Volume1="?0"?\s+Volume2="?0"?\s')
 
     def test_plays_in_a_letterbox_and_quits_while_hidden(self):
         self.open()
