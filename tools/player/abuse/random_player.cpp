@@ -21,6 +21,7 @@ namespace dornwick {
 
 namespace {
 
+constexpr point right_arrow{285, 50};
 constexpr point help_close_button{291, 160};
 constexpr point upgrade_close_button{52, 65};
 
@@ -189,6 +190,8 @@ bool random_player::tap_first() {
 
 // Strips, shelves and panels have controls that are no instances; only the stray share finds those.
 point random_player::aim() {
+    // The last tiles lie two scrolls away, and every choice rewinds the strip.
+    if (is_waiting_room(rig_.game().room()) && random_.chance(30)) return right_arrow;
     const instance* target =
         random_.chance(is_waiting_room(rig_.game().room()) ? 10 : 65) ? something_on_view() : nullptr;
     return target ? spot_on(*target) : anywhere();
