@@ -29,6 +29,7 @@ private:
     void hammer();
     void drag();
     void swipe();
+    void browse();
     void press_key();
     void linger();
     void answer_box();
