@@ -139,11 +139,13 @@ bitmap medley(painted_by by) {
 }
 
 TEST(drawing_by_processor, matches_the_graphics_card) {
-    const bitmap ours = medley(painted_by::processor), theirs = medley(painted_by::graphics_card);
+    const bitmap ours = medley(painted_by::processor);
+    const bitmap theirs = medley(painted_by::graphics_card);
     int unlike = 0;
     for (int y = 0; y < ours.height(); ++y) {
         for (int x = 0; x < ours.width(); ++x) {
-            const auto a = ours.at(x, y), b = theirs.at(x, y);
+            const auto a = ours.at(x, y);
+            const auto b = theirs.at(x, y);
             unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
         }
     }

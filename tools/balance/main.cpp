@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <fstream>
-#include <ranges>
+#include <numeric>
 
 namespace dornwick {
 
@@ -51,7 +51,9 @@ std::vector<fighter> just_enough(const tables& data, party pets, challenge goal,
         return capped;
     };
     const auto too_low = [&](int cap) { return !is_reliable(try_challenge(data, capped_at(cap), goal, seeds), seeds); };
-    return capped_at(*std::ranges::partition_point(std::views::iota(1, lv_max_number), too_low));
+    std::array<int, lv_max_number> caps{};
+    std::iota(caps.begin(), caps.end(), 1);
+    return capped_at(*std::partition_point(caps.begin(), caps.end() - 1, too_low));
 }
 
 // Tells whether the last stage beats the party that is just enough for the first.

@@ -72,7 +72,7 @@ std::vector<trade> shop_trades(const tables& data) {
 std::vector<trade> recipe_trades(const tables& data) {
     std::vector<trade> trades;
     for (const auto& recipe : data.table_item_mix.rows()) {
-        auto& made = trades.emplace_back(recipe.name, stock{}, product_of(recipe));
+        auto& made = trades.emplace_back(trade{recipe.name, {}, product_of(recipe)});
         for (const auto& [id, count] : recipe.materials) made.given[id] += static_cast<double>(count);
     }
     return trades;

@@ -41,7 +41,8 @@ public:
 
     // Plays it out, and tells the frame that shows it best: its first hit, or its middle if that comes later.
     int best_frame() {
-        int frames = 0, first_hit = 0;
+        int frames = 0;
+        int first_hit = 0;
         for (; frames < longest_watch && game().exists<parent_attack>(); ++frames) {
             if (first_hit == 0 && game().exists<point_text>()) first_hit = frames;
             step(1);

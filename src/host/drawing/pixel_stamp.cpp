@@ -45,7 +45,8 @@ struct run {
     run inside(const slope& share, int y) const {
         const double at_left = share.at_origin + share.per_y * (y + 0.5);
         if (share.per_x == 0) return at_left >= 0 && at_left < 1 ? *this : run{};
-        const double zero = -at_left / share.per_x, one = (1 - at_left) / share.per_x;
+        const double zero = -at_left / share.per_x;
+        const double one = (1 - at_left) / share.per_x;
         return between(std::min(zero, one), std::max(zero, one));
     }
 };

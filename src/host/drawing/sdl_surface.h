@@ -39,8 +39,8 @@ private:
     engine::point on_screen(engine::point in_room) const { return (in_room - view_corner_) * zoom_; }
     texture load_frames(engine::spr sprite, int first, int count, int detail);
     bool shows(const engine::rect& part, const placement& place) const;
-    void show(const texture& image, const engine::rect& part, const placement& place, const engine::rect& tinted,
-              const engine::tint& paint, double alpha);
+    static void show(const texture& image, const engine::rect& part, const placement& place, const engine::rect& tinted,
+                     const engine::tint& paint, double alpha);
 
     painter& painter_;
     shipped_files files_;

@@ -8,7 +8,8 @@
 #include <vector>
 
 int main() {
-    constexpr int width = 1280, height = 720;
+    constexpr int width = 1280;
+    constexpr int height = 720;
     SDL_Init(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
