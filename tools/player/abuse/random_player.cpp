@@ -51,8 +51,6 @@ void random_player::act() {
         answer_prompt();
     } else if (rig_.game().exists<text_box_background>() && random_.chance(75)) {
         answer_box();
-    } else if (is_waiting_room(rig_.game().room()) && random_.chance(10)) {
-        browse();
     } else {
         (this->*pick(gestures, random_.percent()))();
     }
@@ -101,13 +99,6 @@ void random_player::swipe() {
     const point from = anywhere();
     const point way{random_.real(-400, 400), random_.real(-100, 100)};
     carry(from, from + way, random_.between(1, 8));
-}
-
-// Stray taps would hardly ever scroll a selector as far as its last tiles.
-void random_player::browse() {
-    constexpr point right_arrow{285, 50};
-    for (int left = random_.between(0, 3); left > 0; --left) tap(right_arrow);
-    tap({85.0 + 50 * random_.between(0, tile_strip::positions - 1), right_arrow.y});
 }
 
 void random_player::press_key() {

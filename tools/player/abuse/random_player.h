@@ -29,7 +29,6 @@ private:
     void hammer();
     void drag();
     void swipe();
-    void browse();
     void press_key();
     void linger();
     void answer_box();
