@@ -38,6 +38,7 @@ private:
     void follow_quests();
     void go_on_outing();
     void give_windfall();
+    void empty_purses();
     void give_pets(int count);
 
     random_source random_;
@@ -78,6 +79,7 @@ void ordeal::take_turn() {
     if (game.exists<npc_quest1>() && random_.chance(4)) return follow_quests();
     if (spoiled_ && game.in_village() && random_.chance(2)) return give_windfall();
     if (spoiled_ && game.in_village() && random_.chance(2)) return go_on_outing();
+    if (spoiled_ && random_.chance(0.4)) return empty_purses();
     player_.act();
 }
 
@@ -143,6 +145,15 @@ void ordeal::give_windfall() {
     const item_id bait = item::bait(random_.between(1, 5));
     create_pos_item(game, {bait, random_.one_of({1, 20})}, at);
     game.state.fishing_consume_num = bait;
+}
+
+// Only a player who can't pay finds out whether a price is checked. Meat stays: it is spent a fade after its check.
+void ordeal::empty_purses() {
+    auto& state = rig_.game().state;
+    for (whole* purse : {&state.gold, &state.cash, &state.memory_point, &state.skill_point, &state.fishing_coin}) {
+        *purse = random_.between(0, 2);
+    }
+    state.soul_point = 0;
 }
 
 void ordeal::give_pets(int count) {
