@@ -36,7 +36,7 @@ struct run {
     // Those whose centres lie between two edges.
     run between(double low, double high) const {
         const auto pixel_after = [&](double edge) {
-            return static_cast<int>(std::ceil(std::clamp(edge - 0.5, 1.0 * first, 1.0 * end)));
+            return end - static_cast<int>(std::clamp(end + 0.5 - edge, 0.0, 1.0 * end - first)); // rounds up
         };
         return {pixel_after(low), pixel_after(high)};
     }
@@ -162,8 +162,11 @@ void pixel_stamp::print(const quad& corners) const {
 
     const auto [highest, lowest] = std::minmax({0.0, top.y, side.y, top.y + side.y});
     const run rows = run{0, page_.height()}.between(origin.y + highest, origin.y + lowest);
+    const bool upright = across.per_y == 0 && down.per_x == 0; // then every row is as long as the first
+    const auto columns_of = [&](int y) { return run{0, page_.width()}.inside(across, y).inside(down, y); };
+    const run upright_columns = run{0, page_.width()}.inside(across, 0);
     for (int y = rows.first; y < rows.end; ++y) {
-        const auto [first, end] = run{0, page_.width()}.inside(across, y).inside(down, y);
+        const auto [first, end] = upright ? upright_columns : columns_of(y);
         if (first == end) continue;
         print_row(page_.row(y).subspan(first, end - first), texels_, {u.at(first, y), v.at(first, y)},
                   {u.per_x, v.per_x}, tint_at(first, y), tint_at(end - 1, y));
