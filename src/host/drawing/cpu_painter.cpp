@@ -49,7 +49,7 @@ void cpu_painter::fill(const SDL_Rect& area, SDL_Color paint) {
     const auto [left, top, width, height] = within(page_, area);
     const channels colour = premultiplied(paint);
     for (int y = top; y < top + height; ++y) {
-        for (auto& each : page_.row(y).subspan(left, width)) lay_over(each, colour);
+        for (auto& each : page_.row(y).subspan(left, width)) lay_over(&each, colour);
     }
 }
 
@@ -64,7 +64,7 @@ void cpu_painter::fill_rounded(const rect& area, double radius, SDL_Color paint)
         for (int x = left; x < left + width; ++x) {
             const double across = distance_outside(core.left, core.right, x);
             const double cover = std::clamp(radius + 0.5 - std::sqrt(across * across + down * down), 0.0, 1.0);
-            lay_over(row[x], mix(channels{}, colour, static_cast<std::uint16_t>(cover * full_weight)));
+            lay_over(&row[x], mix(channels{}, colour, static_cast<std::uint16_t>(cover * full_weight)));
         }
     }
 }

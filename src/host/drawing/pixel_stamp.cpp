@@ -71,22 +71,48 @@ struct place {
 // Half of the finest weight, so that cutting a place down to a weight rounds it.
 constexpr double rounding = 0.5 / full_weight;
 
-// `shade` tints the sample for the nth pixel.
+// The four texels around a place.
+struct block {
+    const pixel* upper;
+    const pixel* lower;
+    place at;
+
+    bool shows() const { return (upper[0].a | upper[1].a | lower[0].a | lower[1].a) != 0; }
+    channels columns() const { return mix(unpack<2>(upper), unpack<2>(lower), place::weight(at.y)); }
+};
+
+// Two samples side by side.
+inline channels sample(const block& a, const block& b) {
+    const channels of_a = a.columns();
+    const channels of_b = b.columns();
+    return mix(firsts_of(of_a, of_b), seconds_of(of_a, of_b), weights(place::weight(a.at.x), place::weight(b.at.x)));
+}
+
+// `shade` tints the samples for the nth pixel and the next.
 void print_sampled(std::span<pixel> row, const bitmap& texels, place at, place step, const auto& shade) {
     const pixel* const corner = &texels.at(0, 0);
     const std::ptrdiff_t pitch = &texels.at(0, 1) - corner;
-    for (int n = 0; pixel & ground : row) {
+    const auto next_block = [&] {
         const pixel* upper = corner + (at.y >> place::fraction_bits) * pitch + (at.x >> place::fraction_bits);
-        const pixel* lower = upper + pitch;
+        const block found{upper, upper + pitch, at};
+        at.x += step.x;
+        at.y += step.y;
+        return found;
+    };
+    const int length = static_cast<int>(row.size());
+    pixel* ground = row.data();
+    int n = 0;
+    for (; n + 1 < length; n += 2) {
+        const block a = next_block();
+        const block b = next_block();
         // A fight's pictures far outgrow the cache, and their rows are too short for the processor to see them coming.
-        __builtin_prefetch(upper + rows_ahead * pitch);
-        __builtin_prefetch(lower + rows_ahead * pitch);
-        if ((upper[0].a | upper[1].a | lower[0].a | lower[1].a) != 0) {
-            const channels pair = mix(unpack<2>(upper), unpack<2>(lower), place::weight(at.y));
-            lay_over(ground, shade(mix(pair, second_of(pair), place::weight(at.x)), n));
-        }
-        at.x += step.x, at.y += step.y, ++n;
+        __builtin_prefetch(a.upper + rows_ahead * pitch);
+        __builtin_prefetch(a.lower + rows_ahead * pitch);
+        if (a.shows() || b.shows()) lay_over<2>(ground + n, shade(sample(a, b), n));
     }
+    if (n == length) return;
+    const block last = next_block();
+    lay_over(ground + n, shade(sample(last, last), n));
 }
 
 // Scenery mostly falls texel on pixel, and is mostly opaque.
@@ -95,7 +121,7 @@ void print_as_it_is(std::span<pixel> row, const pixel* texel) {
         if (texel->a == 255) {
             ground = *texel;
         } else if (texel->a != 0) {
-            lay_over(ground, unpack(texel));
+            lay_over(&ground, unpack(texel));
         }
         ++texel;
     }
@@ -104,21 +130,25 @@ void print_as_it_is(std::span<pixel> row, const pixel* texel) {
 // The tint runs evenly from the row's first pixel to its last.
 void print_row(std::span<pixel> row, const bitmap& texels, place at, place step, channels first, channels last) {
     const auto same = [](channels a, channels b) {
-        return std::bit_cast<Uint32>(pack(a)) == std::bit_cast<Uint32>(pack(b));
+        return std::bit_cast<Uint32>(pack(a)[0]) == std::bit_cast<Uint32>(pack(b)[0]);
     };
+    first = firsts_of(first, first);
+    last = firsts_of(last, last);
     if (!same(first, last)) {
-        const int length = static_cast<int>(row.size());
-        return print_sampled(row, texels, at, step, [=](channels sample, int n) {
-            return product(sample, mix(first, last, static_cast<std::uint16_t>(n * full_weight / length)));
+        const auto weight = [&](int n) {
+            return static_cast<std::uint16_t>(n * std::ptrdiff_t{full_weight} / std::ssize(row));
+        };
+        return print_sampled(row, texels, at, step, [&](channels samples, int n) {
+            return product(samples, mix(first, last, weights(weight(n), weight(n + 1))));
         });
     }
     if (!same(first, channels{255, 255, 255, 255})) {
-        return print_sampled(row, texels, at, step, [=](channels sample, int) { return product(sample, first); });
+        return print_sampled(row, texels, at, step, [=](channels samples, int) { return product(samples, first); });
     }
     const bool on_a_texel = place::weight(at.x) == 0 && place::weight(at.y) == 0;
     const bool keeps_pace = std::abs(step.x - place::one) * std::ssize(row) < place::one / full_weight && step.y == 0;
     if (!on_a_texel || !keeps_pace)
-        return print_sampled(row, texels, at, step, [](channels sample, int) { return sample; });
+        return print_sampled(row, texels, at, step, [](channels samples, int) { return samples; });
     print_as_it_is(row, &texels.at(static_cast<int>(at.x / place::one), static_cast<int>(at.y / place::one)));
 }
 
@@ -129,7 +159,7 @@ pixel_stamp::pixel_stamp(bitmap& page, const bitmap& picture)
       texels_(picture.cut({-margin, -margin, picture.width() + 2 * margin, picture.height() + 2 * margin})) {
     for (int y = 0; y < texels_.height(); ++y) {
         for (pixel& each : texels_.row(y)) {
-            if (each.a != 255) each = pack(premultiplied(each));
+            if (each.a != 255) each = pack(premultiplied(each))[0];
         }
     }
 }
@@ -162,11 +192,11 @@ void pixel_stamp::print(const quad& corners) const {
 
     const auto [highest, lowest] = std::minmax({0.0, top.y, side.y, top.y + side.y});
     const run rows = run{0, page_.height()}.between(origin.y + highest, origin.y + lowest);
-    const bool upright = across.per_y == 0 && down.per_x == 0; // then every row is as long as the first
-    const auto columns_of = [&](int y) { return run{0, page_.width()}.inside(across, y).inside(down, y); };
-    const run upright_columns = run{0, page_.width()}.inside(across, 0);
+    const run columns{0, page_.width()};
+    const bool upright = across.per_y == 0 && down.per_x == 0; // then every row is as long as any other
+    const run upright_row = columns.inside(across, 0);
     for (int y = rows.first; y < rows.end; ++y) {
-        const auto [first, end] = upright ? upright_columns : columns_of(y);
+        const auto [first, end] = upright ? upright_row : columns.inside(across, y).inside(down, y);
         if (first == end) continue;
         print_row(page_.row(y).subspan(first, end - first), texels_, {u.at(first, y), v.at(first, y)},
                   {u.per_x, v.per_x}, tint_at(first, y), tint_at(end - 1, y));
