@@ -113,6 +113,7 @@ int run(int argc, char** argv) {
 
     const tables data = load_tables(memory_disk{}, folder_disk{data_folder});
     std::vector<fighter> pets;
+    pets.reserve(pet_words.size());
     for (const auto& word : pet_words) pets.push_back(parse_fighter(data, word));
     if (*quests) report_quests(data, seeds);
     if (*fight) report_fight(data, parse_challenge(goal), pets, seeds);
