@@ -142,6 +142,13 @@ TEST(load, no_purse_comes_back_in_debt) {
     EXPECT_EQ(state.boss_replay_number, 0);
 }
 
+TEST(load, a_pet_comes_back_without_an_unknown_piece_and_the_set_is_kept_aside) {
+    stage play;
+    put_file(play, "kov_obj_unit_pet.ini", "[obj_index]\ninst_number=1\n[num]\n0=1000006\n[item_equip]\n0=1000999\n");
+    EXPECT_FALSE(reload(play).the<unit_pet>().item_equip);
+    EXPECT_TRUE(play.disk.exists("damaged_save1"));
+}
+
 TEST(load, wild_values_spare_the_sound_records) {
     for (const auto& [count, loaded] : {std::pair{"1e18", 3}, {"-5", 3}, {"inf", 3}, {"2", 1}}) {
         SCOPED_TRACE(count);

@@ -39,9 +39,12 @@ struct kept_pet {
         field("add_ab", worn.add_ability);
     }
     bool known(const game& game) const { return game.tables.table_unit.contains(pet.num); }
-    pet_record record() const {
+    bool wears_known(const game& game) const { return worn_id && game.tables.table_item.contains(*worn_id); }
+    bool sound(const game& game) const { return known(game) && (worn_id <= item_id{} || wears_known(game)); }
+    // An unknown piece stays behind: once taken off, it would make the game's own next save count as damaged.
+    pet_record record(const game& game) const {
         pet_record whole_pet = pet;
-        if (worn_id > item_id{}) whole_pet.item_equip = {*worn_id, worn.item_lv, worn.ab_bonus, worn.add_ability};
+        if (wears_known(game)) whole_pet.item_equip = {*worn_id, worn.item_lv, worn.ab_bonus, worn.add_ability};
         return whole_pet;
     }
 };
@@ -60,8 +63,8 @@ struct saved_pet : kept_pet {
         equipment_fields(field, "item_equip");
     }
     bool make(game& game) const {
-        if (known(game)) create_unit_pet(game, record(), {screen_size.x / 2, floor_y});
-        return known(game);
+        if (known(game)) create_unit_pet(game, record(game), {screen_size.x / 2, floor_y});
+        return sound(game);
     }
 };
 
@@ -125,8 +128,8 @@ struct saved_grave : kept_pet {
         equipment_fields(field, "grave_item_equip");
     }
     bool make(game& game) const {
-        if (known(game)) game.create<grave_pet>(at, record());
-        return known(game);
+        if (known(game)) game.create<grave_pet>(at, record(game));
+        return sound(game);
     }
 };
 

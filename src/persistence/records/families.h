@@ -9,7 +9,7 @@ namespace dornwick {
 // The record as a save would write it after loading it: with every key of its kind, and no other.
 saved_fields as_saved(family which, const saved_fields& record);
 
-// False, and nothing made, for a record that names nothing that the game knows.
+// False for a record that names something that the game doesn't know. That much of it is left out.
 bool restore(game& game, family which, const saved_fields& record);
 
 // Null for an id that is no skill.
