@@ -6,14 +6,9 @@
 
 namespace dornwick {
 
-namespace {
-
-// Every id on the list is followed by a full stop.
 bool is_banned(std::string_view list, whole code_id) {
     return contains(list, std::to_string(code_id) + ".");
 }
-
-} // namespace
 
 blacklist::blacklist() {
     depth = -931; // just above the top bar and the home icon, and below dialogs and fades

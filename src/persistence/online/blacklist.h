@@ -5,6 +5,9 @@
 
 namespace dornwick {
 
+// Every id on the list is followed by a full stop.
+bool is_banned(std::string_view list, whole code_id);
+
 class blacklist final : public actor {
 public:
     blacklist();

@@ -11,15 +11,14 @@ namespace {
 constexpr std::string_view time_path = "time/time_internet.php";
 constexpr std::string_view version_path = "version/version_up.txt";
 
-// The digits of a version count as one number, so "1.1.0" is older than "1.0.928".
+} // namespace
+
 version_check check_version(std::string_view latest) {
     const auto digits = digits_of(latest);
     if (digits.empty() && !latest.empty()) return version_check::failed;
     const auto number = parse_real(digits);
     return number && number <= parse_real(digits_of(game_version)) ? version_check::current : version_check::outdated;
 }
-
-} // namespace
 
 web_system::web_system() {
     depth = -800;

@@ -11,6 +11,9 @@ constexpr std::string_view game_version = "1.0.928";
 
 enum class version_check : std::uint8_t { current, outdated, failed };
 
+// The digits of a version count as one number, so "1.1.0" is older than "1.0.928".
+version_check check_version(std::string_view latest);
+
 // Exactly one exists from launch on.
 class web_system final : public actor {
 public:
