@@ -18,16 +18,17 @@ struct widget_row {
     spr sprite;
     double image_speed;
     double text_gap;
+    double text_end;                        // where the next widget's column begins, or the view's edge
     std::variant<double, room_id> leads_to; // a page of the village, or a waiting room
 };
 
 // In the order of landmark::name.
 constexpr auto widgets = std::to_array<widget_row>({
-    {"hp_widget", 9, spr::item_egg, 0, 8, page::eggs},
-    {"dmg_widget", 72, spr::dmg, 0.1, 9, room_id::waiting_hunt},
-    {"def_widget", 136, spr::def, 0, 9, page::items},
-    {"exp_text", 198, spr::exp, 0.1, 10, page::pets},
-    {"monry_text", 260, spr::item_money, 0, 9, room_id::waiting_shop},
+    {"hp_widget", 9, spr::item_egg, 0, 8, 62, page::eggs},
+    {"dmg_widget", 72, spr::dmg, 0.1, 9, 125, room_id::waiting_hunt},
+    {"def_widget", 136, spr::def, 0, 9, 188, page::items},
+    {"exp_text", 198, spr::exp, 0.1, 10, 250, page::pets},
+    {"monry_text", 260, spr::item_money, 0, 9, 319, room_id::waiting_shop},
 });
 
 const widget_row& row_of(landmark::name which) {
@@ -113,9 +114,15 @@ void widget::draw(canvas& screen) const {
     } else {
         draw_self(screen);
     }
+    // A number too long for its column is drawn narrower rather than across the next one.
+    const double room = row_of(known_as).text_end - (text_x - game().view.x);
+    const auto write = [&](double line_y, const std::string& words) {
+        const double scale = std::min(1.0, room / std::max(1.0, screen.text_width(words, font_maker_ext_kov_icon)));
+        screen.text({text_x, line_y}, words, label(font_maker_ext_kov_icon, white, scale));
+    };
     const auto [upper, lower] = lines(shown);
-    screen.text({text_x, y - 5}, upper, label(font_maker_ext_kov_icon));
-    screen.text({text_x, y + 4}, lower, label(font_maker_ext_kov_icon));
+    write(y - 5, upper);
+    write(y + 4, lower);
 }
 
 void show_constraint(game& game) {
