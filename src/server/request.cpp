@@ -9,7 +9,6 @@ namespace server {
 
 namespace {
 
-constexpr int categories = 9;
 constexpr int board_records = 20;
 constexpr std::int64_t highest_score = 999'999'999'999'999;
 constexpr std::size_t shortest_nickname = 3;

@@ -23,6 +23,9 @@ enum class status {
 };
 
 // One of the nine parts of a player's cloud copy.
+// A cloud copy is this many texts, numbered from 0.
+constexpr int categories = 9;
+
 struct category_key {
     std::int64_t code_id = 0;
     int number = 0;

@@ -7,7 +7,9 @@ namespace server {
 namespace {
 
 // FULL syncs the log at every commit, so that not even a power cut takes back an acknowledged upload.
-// The timeout is for the operator's own sqlite3 shell.
+// The timeout is for the operator's own sqlite3 shell. A game sends the categories of one copy within a second, at
+// most once a day; they wait in `arriving` until all have come, so that an upload cut off halfway leaves the last
+// whole copy in place.
 constexpr auto set_up = R"(
     PRAGMA busy_timeout = 5000;
     PRAGMA journal_mode = WAL;
@@ -17,6 +19,12 @@ constexpr auto set_up = R"(
         number INTEGER NOT NULL,
         text BLOB NOT NULL,
         uploaded TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP,
+        PRIMARY KEY (code_id, number));
+    CREATE TABLE IF NOT EXISTS arriving (
+        code_id INTEGER NOT NULL,
+        number INTEGER NOT NULL,
+        text BLOB NOT NULL,
+        arrived REAL NOT NULL DEFAULT (julianday('now')),
         PRIMARY KEY (code_id, number));
     CREATE TABLE IF NOT EXISTS board (
         id INTEGER PRIMARY KEY CHECK (id = 1),
@@ -46,7 +54,16 @@ uploads::uploads(const std::filesystem::path& file) {
     check(result);
     check(sqlite3_exec(opened, set_up, nullptr, nullptr, nullptr));
     read_category_ = prepare("SELECT text FROM categories WHERE code_id = ? AND number = ?");
-    write_category_ = prepare("REPLACE INTO categories (code_id, number, text) VALUES (?, ?, ?)");
+    // What came more than ten minutes before belongs to an upload that was cut off.
+    forget_stale_ = prepare("DELETE FROM arriving WHERE code_id = ? AND arrived < julianday('now') - 10.0 / 1440");
+    write_arriving_ = prepare("REPLACE INTO arriving (code_id, number, text) VALUES (?, ?, ?)");
+    count_arriving_ = prepare("SELECT COUNT(*) FROM arriving WHERE code_id = ?");
+    publish_copy_ = prepare("REPLACE INTO categories (code_id, number, text) "
+                            "SELECT code_id, number, text FROM arriving WHERE code_id = ?");
+    forget_arriving_ = prepare("DELETE FROM arriving WHERE code_id = ?");
+    begin_ = prepare("BEGIN IMMEDIATE");
+    commit_ = prepare("COMMIT");
+    roll_back_ = prepare("ROLLBACK");
     read_board_ = prepare("SELECT text FROM board");
     write_board_ = prepare("REPLACE INTO board (id, text) VALUES (1, ?)");
 }
@@ -64,6 +81,10 @@ uploads::statement uploads::prepare(const char* sql) const {
 
 std::optional<std::string> uploads::run(const statement& prepared, const auto&... values) {
     const std::scoped_lock mine{turn_};
+    return run_in_turn(prepared, values...);
+}
+
+std::optional<std::string> uploads::run_in_turn(const statement& prepared, const auto&... values) {
     const owned<sqlite3_stmt, sqlite3_reset> running{prepared.get()};
     [[maybe_unused]] int place = 0;
     (check(bind(running.get(), ++place, values)), ...);
@@ -78,7 +99,22 @@ std::optional<std::string> uploads::category(category_key key) {
 }
 
 void uploads::store_category(category_key key, std::string_view text) {
-    run(write_category_, key.code_id, key.number, text);
+    const std::scoped_lock mine{turn_};
+    run_in_turn(begin_);
+    try {
+        run_in_turn(forget_stale_, key.code_id);
+        run_in_turn(write_arriving_, key.code_id, key.number, text);
+        // SQLite hands the count over as text.
+        if (run_in_turn(count_arriving_, key.code_id) == std::to_string(categories)) {
+            run_in_turn(publish_copy_, key.code_id);
+            run_in_turn(forget_arriving_, key.code_id);
+        }
+        run_in_turn(commit_);
+    } catch (...) {
+        // A failed ROLLBACK means that SQLite has rolled back already.
+        sqlite3_step(owned<sqlite3_stmt, sqlite3_reset>{roll_back_.get()}.get());
+        throw;
+    }
 }
 
 std::string uploads::board() {

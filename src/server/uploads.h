@@ -15,6 +15,7 @@ class uploads {
 public:
     explicit uploads(const std::filesystem::path& file);
 
+    // The category of the last copy that came whole.
     std::optional<std::string> category(category_key key);
     void store_category(category_key key, std::string_view text);
 
@@ -29,10 +30,14 @@ private:
     statement prepare(const char* sql) const;
     // The first column of the first row, if there is one.
     std::optional<std::string> run(const statement& prepared, const auto&... values);
+    // The same, for a caller that has the turn.
+    std::optional<std::string> run_in_turn(const statement& prepared, const auto&... values);
 
     std::mutex turn_;
     owned<sqlite3, sqlite3_close> database_;
-    statement read_category_, write_category_, read_board_, write_board_;
+    statement read_category_, read_board_, write_board_;
+    statement forget_stale_, write_arriving_, count_arriving_, publish_copy_, forget_arriving_;
+    statement begin_, commit_, roll_back_;
 };
 
 } // namespace server

@@ -4,12 +4,14 @@
 
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <array>
 #include <csignal>
 #include <ctime>
 #include <list>
+#include <map>
 
 namespace server {
 
@@ -62,6 +64,39 @@ std::string utc_now() {
 
 std::string with_body(const std::string& head, const std::string& body) {
     return head + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// The text of one category of a cloud copy, which tells both.
+std::string category_text(std::string_view copy, int number) {
+    return std::string{copy} + "@" + std::to_string(number) + "/";
+}
+
+std::string category_path(int number) {
+    return "data/123456789012/info" + std::to_string(number) + ".txt";
+}
+
+// Posts the categories from `first` up to `end` of one copy, as a game does: one request each.
+void upload_copy(const running_server& host, std::string_view copy, int first = 0, int end = categories) {
+    for (int number = first; number < end; ++number) {
+        const auto body = "id_code=123456789012info" + std::to_string(number) + category_text(copy, number);
+        EXPECT_TRUE(host.post(upload_path, body).ok()) << number;
+    }
+}
+
+void expect_copy(const running_server& host, std::string_view copy) {
+    for (int number = 0; number < categories; ++number) {
+        EXPECT_EQ(host.post(category_path(number)).body, category_text(copy, number)) << number;
+    }
+}
+
+// Makes what has come of unfinished copies as old as if their uploads had been cut off an hour ago. The server must
+// be stopped.
+void age_arriving_copies(const running_server& host) {
+    sqlite3* opened = nullptr;
+    ASSERT_EQ(sqlite3_open((host.home() / "uploads.db").c_str(), &opened), SQLITE_OK);
+    const owned<sqlite3, sqlite3_close> database{opened};
+    ASSERT_EQ(sqlite3_exec(opened, "UPDATE arriving SET arrived = arrived - 1.0 / 24", nullptr, nullptr, nullptr),
+              SQLITE_OK);
 }
 
 } // namespace
@@ -130,11 +165,38 @@ TEST(server, gives_back_the_last_good_upload) {
     for (const std::string& text : {largest, std::string{}, std::string{"a@'); --\0\xff/", 11}}) {
         EXPECT_TRUE(host.post(upload_path, pets_upload + text).ok());
         EXPECT_EQ(host.post(upload_path, pets_upload + "n" + largest).status, 413);
+        upload_copy(host, "rest", 1);
         const auto stored = host.post(pets_path);
         EXPECT_TRUE(stored.ok() && stored.body == text) << text.size();
     }
-    EXPECT_EQ(host.post("data/123456789012/info1.txt").status, 404);
+    EXPECT_EQ(host.post(category_path(8)).body, category_text("rest", 8));
     EXPECT_EQ(host.post("data/123456789013/info0.txt").status, 404);
+}
+
+TEST(server, serves_the_last_whole_copy_and_never_one_of_two_days) {
+    running_server host;
+    upload_copy(host, "monday", 0, 5);
+    EXPECT_EQ(host.post(pets_path).status, 404);
+    upload_copy(host, "monday", 5);
+    expect_copy(host, "monday");
+
+    // Tuesday's upload is cut off; what came of it waits through a restart for the rest.
+    upload_copy(host, "tuesday", 0, 5);
+    expect_copy(host, "monday");
+    host.stop(SIGTERM);
+    host.start();
+    upload_copy(host, "tuesday", 5);
+    expect_copy(host, "tuesday");
+
+    // Wednesday's is cut off for good, and Thursday's too, after the half that Wednesday lacked.
+    upload_copy(host, "wednesday", 0, 5);
+    host.stop(SIGTERM);
+    age_arriving_copies(host);
+    host.start();
+    upload_copy(host, "thursday", 5);
+    expect_copy(host, "tuesday");
+    upload_copy(host, "thursday", 0, 5);
+    expect_copy(host, "thursday");
 
     EXPECT_TRUE(host.get(board_upload + ".4.Jun.123456789013/").ok());
     EXPECT_TRUE(host.get(board_upload + ".5.Mina.123456789012/").ok());
@@ -168,6 +230,8 @@ TEST(server, refuses_hostile_requests_and_stores_nothing_of_them) {
     EXPECT_THAT(cut_short.hear(), Not(HasSubstr("200 OK")));
 
     EXPECT_THAT(raw_client{host}.say(version_line + "Range: bytes=0-1,900-\r\n\r\n").hear(), EndsWith("\n1.0.928"));
+    // Had the pets been taken, the rest would make a whole copy.
+    upload_copy(host, "rest", 1);
     EXPECT_EQ(host.post(pets_path).status, 404);
     EXPECT_EQ(host.stop(SIGTERM), 0);
 }
@@ -204,9 +268,7 @@ TEST(server, keeps_many_connections_open_and_still_stops_cleanly) {
 
 TEST(server, loses_no_acknowledged_upload_when_it_is_killed) {
     running_server host;
-    const auto id_of = [](engine::request_id request) {
-        return std::to_string(123456789000 + static_cast<int>(request));
-    };
+    constexpr int copies = 60;
     for (int round = 1; round <= 3; ++round) {
         const std::string text = "round@" + std::string(20'000, static_cast<char>('0' + round)) + "/";
         const std::string board = "." + std::to_string(round) + ".Mina.123456789012/";
@@ -214,22 +276,33 @@ TEST(server, loses_no_acknowledged_upload_when_it_is_killed) {
 
         // The blow falls while further uploads are on their way.
         host::curl_http client{host.settings()};
-        for (unsigned i = 1; i <= 60; ++i) {
-            client.post(upload_path, "id_code=" + id_of(engine::request_id{i}) + "info7" + text);
+        std::map<engine::request_id, std::string> copy_of;
+        for (int copy = 0; copy < copies; ++copy) {
+            const std::string id = std::to_string(123456789000 + copy);
+            for (int number = 0; number < categories; ++number) {
+                copy_of[client.post(upload_path, "id_code=" + id + "info" + std::to_string(number) + text)] = id;
+            }
         }
-        std::vector<engine::http_answer> answers;
-        while (std::ssize(answers) < std::ptrdiff_t{5} * round)
-            std::ranges::move(client.poll(), back_inserter(answers));
-        ASSERT_TRUE(answers.back().ok());
+        std::map<std::string, int> acknowledged;
+        const auto hear = [&] {
+            int whole = 0;
+            for (const auto& each : client.poll())
+                whole += each.ok() && ++acknowledged[copy_of.at(each.id)] == categories;
+            return whole;
+        };
+        for (int whole = 0; whole < 2 * round;) whole += hear();
         EXPECT_EQ(host.stop(SIGKILL), -SIGKILL);
         client.wait();
-        std::ranges::move(client.poll(), back_inserter(answers));
+        hear();
 
+        // The next upload of a copy comes on the next day.
+        age_arriving_copies(host);
         host.start();
         EXPECT_EQ(host.get(board_path).body, board);
-        for (const auto& each : answers) {
-            EXPECT_TRUE(!each.ok() || host.post("data/" + id_of(each.id) + "/info7.txt").body == text)
-                << id_of(each.id);
+        for (const auto& [id, count] : acknowledged) {
+            if (count == categories) {
+                EXPECT_EQ(host.post("data/" + id + "/info7.txt").body, text) << id;
+            }
         }
     }
 }
