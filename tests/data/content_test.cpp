@@ -10,6 +10,7 @@
 #include "units/skill_books/item_skill_book.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <set>
 
 namespace dornwick {
@@ -72,6 +73,28 @@ TEST(content, names_only_ids_sprites_and_attacks_that_exist) {
         EXPECT_TRUE(row.buff_id == 0 || is_buff(row.buff_id)) << row.name;
 }
 
+// Some pictures, eggs and recipes are found by a number that the code computes.
+TEST(content, has_what_the_code_finds_by_number) {
+    for (int costume = 1; costume <= info(spr::costume_icons).frames; ++costume) {
+        for (const auto* stem : {"stop", "run", "att_a_"}) {
+            EXPECT_NE(find_sprite(fmt::format("spr_costume_{}{}", stem, costume)), no_sprite) << stem << costume;
+        }
+    }
+    for (int index = 0; index < static_cast<int>(buff_kind_count); ++index) {
+        EXPECT_EQ(nth_after(spr::buff1, index), find_sprite(fmt::format("spr_buff{}", index + 1)));
+    }
+    for (int index = 0; index < element_count; ++index) {
+        const auto kind = static_cast<element>(index);
+        for (int class_ = 1; class_ <= 10; ++class_) {
+            const auto egg = item::egg(kind, class_);
+            if (!data().table_item.contains(egg)) continue;
+            EXPECT_EQ(data().table_item[egg].hatch, species::of(kind, class_)) << static_cast<int>(egg);
+        }
+    }
+    EXPECT_EQ(data().table_item[item::special_egg].hatch, species::first_special);
+    for (int id = 1000006; id <= 1000009; ++id) EXPECT_EQ(data().table_item_mix[id].type, "random") << id;
+}
+
 TEST(content, uses_every_attack_kind_and_gives_every_buff) {
     std::set<int> kinds;
     // Revival and the souls give these.
@@ -92,11 +115,16 @@ TEST(content, uses_every_attack_kind_and_gives_every_buff) {
     EXPECT_EQ(buffs.size(), buff_kind_count);
 }
 
+// The last class of the special pets ends their tree, as class 10 ends an element's, though it can be armed: a pair of
+// them is disarmed, like any pair of special pets without a common mix item. Nothing makes the miners pets.
+bool ends_its_tree(const species_row& row) {
+    return (row.type == species_type::special && row.class_ == 3) || row.type == species_type::mine;
+}
+
 TEST(content, gives_a_result_to_every_species_that_can_be_armed) {
     for (const auto& row : data().table_unit.rows()) {
-        const bool has_next_class =
-            element_of(row.type) ? row.class_ < 10 : row.type == species_type::special && row.class_ < 3;
-        if (!has_next_class) continue;
+        const bool can_be_armed = row.class_ < 10 && !is_boss(row.type) && row.type != species_type::event;
+        if (!can_be_armed || ends_its_tree(row)) continue;
         EXPECT_NE(row.mixes.front().unit, species_id{}) << row.name;
         for (const auto& [worn, result] : row.mixes) {
             if (result == species_id{}) continue;
