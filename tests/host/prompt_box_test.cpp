@@ -50,6 +50,27 @@ TEST_F(prompt, leaves_the_keys_to_an_input_method_and_keeps_its_last_syllable) {
     EXPECT_EQ(tap(prompt_box::ok_button), "한글");
 }
 
+TEST_F(prompt, moves_its_caret_by_whole_characters_and_edits_where_it_stands) {
+    press(SDLK_LEFT);
+    type("돈윅");
+    press(SDLK_LEFT);
+    type("a");
+    press(SDLK_HOME);
+    press(SDLK_DELETE);
+    press(SDLK_RIGHT);
+    press(SDLK_BACKSPACE);
+    compose("가");
+    EXPECT_EQ(tap(prompt_box::ok_button), "가윅");
+    press(SDLK_END);
+    type("각");
+    press(SDLK_END);
+    press(SDLK_DELETE);
+    press(SDLK_RIGHT);
+    type("!");
+    press(SDLK_RETURN);
+    EXPECT_EQ(box.step({}), "각윅!");
+}
+
 TEST_F(prompt, pastes_one_clean_line_of_limited_length) {
     SDL_SetClipboardText("gift\xFF#1\r\n");
     press(SDLK_v, KMOD_LCTRL);

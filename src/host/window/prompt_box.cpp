@@ -69,15 +69,31 @@ void prompt_box::handle_key(const SDL_Keysym& pressed) {
     const auto is = [&](SDL_Keycode code, int modifiers) { return pressed.sym == code && (pressed.mod & modifiers); };
     if (is(SDLK_v, KMOD_CTRL | KMOD_GUI) || is(SDLK_INSERT, KMOD_SHIFT)) paste();
     if (!composing_.empty()) return; // the other keys belong to the input method meanwhile
-    if (pressed.sym == SDLK_BACKSPACE) erase_last();
-    if (pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER) entered_ = true;
+    switch (pressed.sym) {
+    case SDLK_BACKSPACE: {
+        const std::size_t from = before_caret();
+        typed_.erase(from, caret_ - from);
+        caret_ = from;
+        break;
+    }
+    case SDLK_DELETE: typed_.erase(caret_, after_caret() - caret_); break;
+    case SDLK_LEFT: caret_ = before_caret(); break;
+    case SDLK_RIGHT: caret_ = after_caret(); break;
+    case SDLK_HOME: caret_ = 0; break;
+    case SDLK_END: caret_ = typed_.size(); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: entered_ = true; break;
+    default: break;
+    }
 }
 
 void prompt_box::type(std::string_view text) {
     while (!text.empty()) {
         const auto [code, bytes] = take_character(text);
         if (typed_.size() + bytes.size() > most_bytes) return;
-        if (code >= ' ' && code != U'\x7F' && code != U'\uFFFD') typed_ += bytes;
+        if (code < ' ' || code == U'\x7F' || code == U'\uFFFD') continue;
+        typed_.insert(caret_, bytes);
+        caret_ += bytes.size();
     }
 }
 
@@ -86,10 +102,23 @@ void prompt_box::paste() {
     if (clipboard) type(clipboard.get());
 }
 
-void prompt_box::erase_last() {
-    std::size_t last = 0;
-    for (std::string_view rest = typed_; !rest.empty();) last = take_character(rest).bytes.size();
-    typed_.resize(typed_.size() - last);
+// The bytes that follow the first of a character are 10xxxxxx.
+std::size_t prompt_box::before_caret() const {
+    if (caret_ == 0) return 0;
+    std::size_t at = caret_ - 1;
+    while (at > 0 && (static_cast<unsigned char>(typed_[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+std::size_t prompt_box::after_caret() const {
+    if (caret_ == typed_.size()) return caret_;
+    std::string_view rest = std::string_view{typed_}.substr(caret_);
+    return caret_ + take_character(rest).bytes.size();
+}
+
+std::string prompt_box::line() const {
+    std::string shown = typed_;
+    return shown.insert(caret_, composing_);
 }
 
 std::optional<std::string> prompt_box::step(const input& player) {
@@ -98,7 +127,7 @@ std::optional<std::string> prompt_box::step(const input& player) {
     if (tapped(field)) SDL_StartTextInput(); // brings back an on-screen keyboard that was put away
     if (tapped(rect::around(paste_button, button_size))) paste();
     if (tapped(rect::around(cancel_button, button_size)) || std::ranges::count(player.keys, key::back) > 0) return "";
-    if (tapped(rect::around(ok_button, button_size)) || entered_) return typed_ + composing_;
+    if (tapped(rect::around(ok_button, button_size)) || entered_) return line();
     return std::nullopt;
 }
 
@@ -121,18 +150,19 @@ void prompt_box::draw(surface& target) const {
     }
 }
 
-// Glyph by glyph, because a typed "#" is no line break. A text too long for the field shows its end.
+// Glyph by glyph, because a typed "#" is no line break. A text too long for the field shows what is around the caret.
 void prompt_box::draw_line(surface& target) const {
     const rect inside = field.grown(-4);
-    const std::string line = typed_ + composing_;
-    const double width = width_of(line, target);
-    const double caret = inside.left + std::min(width, inside.width());
+    const std::string shown = line();
+    const double to_caret = width_of(std::string_view{shown}.substr(0, caret_ + composing_.size()), target);
+    const double caret = inside.left + std::min(to_caret, inside.width());
 
-    point pen{caret - width, field.centre().y - typeface_line * text_scale / 2};
-    for (std::string_view rest = line; !rest.empty();) {
+    point pen{caret - to_caret, field.centre().y - typeface_line * text_scale / 2};
+    for (std::string_view rest = shown; !rest.empty();) {
         const char32_t code = take_character(rest).code;
-        if (pen.x > inside.left - 1) target.glyph(code, pen, text_scale, plum, 1);
-        pen.x += target.advance(code) * text_scale;
+        const double advance = target.advance(code) * text_scale;
+        if (pen.x > inside.left - 1 && pen.x + advance < inside.right + 1) target.glyph(code, pen, text_scale, plum, 1);
+        pen.x += advance;
     }
     const double composed_from = std::max(caret - width_of(composing_, target), inside.left);
     target.fill({composed_from, inside.bottom + 0.5, caret, inside.bottom + 1}, plum, 1, 0);

@@ -31,12 +31,17 @@ private:
     void handle_key(const SDL_Keysym& pressed);
     void type(std::string_view text);
     void paste();
-    void erase_last();
+    // Where the character before or after the caret begins.
+    std::size_t before_caret() const;
+    std::size_t after_caret() const;
+    // What is typed with what is being composed, which stands at the caret.
+    std::string line() const;
     void draw_line(engine::surface& target) const;
 
     std::string question_;
     bool english_;
     std::string typed_;
+    std::size_t caret_ = 0; // a byte of `typed_` at which a character begins, or its end
     std::string composing_; // what the input method has not committed yet
     bool entered_ = false;
     int frames_idle_ = 0;
