@@ -7,6 +7,16 @@ namespace {
 
 using namespace engine;
 
+// Every character is 10 wide at scale 1.
+struct even_surface final : surface {
+    void begin(const rect& /*view*/) override {}
+    void picture(spr /*sprite*/, const rect& /*part*/, point /*at*/, const look& /*how*/) override {}
+    void fill(const rect& /*area*/, colour /*paint*/, double /*alpha*/, double /*corner_radius*/) override {}
+    void glyph(char32_t /*code*/, point /*at*/, double /*scale*/, const tint& /*paint*/, double /*alpha*/) override {}
+    double advance(char32_t /*code*/) override { return 10; }
+    rect ink(spr /*sprite*/, int /*frame*/) override { return {}; }
+};
+
 class prompt : public testing::Test {
 protected:
     void type(const char* text) {
@@ -69,6 +79,19 @@ TEST_F(prompt, moves_its_caret_by_whole_characters_and_edits_where_it_stands) {
     type("!");
     press(SDLK_RETURN);
     EXPECT_EQ(box.step({}), "각윅!");
+}
+
+TEST_F(prompt, puts_its_caret_where_the_line_is_touched) {
+    even_surface paper;
+    type("abcd");
+    box.draw(paper);
+    const double first_gap = prompt_box::field.left + 4 + 10 * 0.625;
+    tap({first_gap + 2, prompt_box::field.centre().y});
+    type("X");
+    box.draw(paper);
+    tap({prompt_box::field.right - 1, prompt_box::field.centre().y});
+    type("!");
+    EXPECT_EQ(tap(prompt_box::ok_button), "aXbcd!");
 }
 
 TEST_F(prompt, pastes_one_clean_line_of_limited_length) {

@@ -6,6 +6,7 @@
 #include "text/language.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -124,11 +125,19 @@ std::string prompt_box::line() const {
 std::optional<std::string> prompt_box::step(const input& player) {
     ++frames_idle_;
     const auto tapped = [&](const rect& area) { return player.first.pressed && area.contains(player.pointer); };
-    if (tapped(field)) SDL_StartTextInput(); // brings back an on-screen keyboard that was put away
+    if (tapped(field)) {
+        SDL_StartTextInput(); // brings back an on-screen keyboard that was put away
+        place_caret(player.pointer.x);
+    }
     if (tapped(rect::around(paste_button, button_size))) paste();
     if (tapped(rect::around(cancel_button, button_size)) || std::ranges::count(player.keys, key::back) > 0) return "";
     if (tapped(rect::around(ok_button, button_size)) || entered_) return line();
     return std::nullopt;
+}
+
+void prompt_box::place_caret(double x) {
+    if (!composing_.empty() || caret_places_.empty()) return;
+    caret_ = std::ranges::min(caret_places_, {}, [&](const caret_place& place) { return std::abs(place.x - x); }).byte;
 }
 
 void prompt_box::draw(surface& target) const {
@@ -158,12 +167,15 @@ void prompt_box::draw_line(surface& target) const {
     const double caret = inside.left + std::min(to_caret, inside.width());
 
     point pen{caret - to_caret, field.centre().y - typeface_line * text_scale / 2};
+    caret_places_.clear();
     for (std::string_view rest = shown; !rest.empty();) {
+        if (composing_.empty()) caret_places_.push_back({pen.x, shown.size() - rest.size()});
         const char32_t code = take_character(rest).code;
         const double advance = target.advance(code) * text_scale;
         if (pen.x > inside.left - 1 && pen.x + advance < inside.right + 1) target.glyph(code, pen, text_scale, plum, 1);
         pen.x += advance;
     }
+    if (composing_.empty()) caret_places_.push_back({pen.x, shown.size()});
     const double composed_from = std::max(caret - width_of(composing_, target), inside.left);
     target.fill({composed_from, inside.bottom + 0.5, caret, inside.bottom + 1}, plum, 1, 0);
     if (frames_idle_ / blink_frames % 2 == 0) target.fill({caret, inside.top, caret + 0.5, inside.bottom}, plum, 1, 0);

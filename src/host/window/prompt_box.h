@@ -5,6 +5,8 @@
 #include "engine/input.h"
 #include "host/sdl.h"
 
+#include <vector>
+
 namespace host {
 
 // Laid out in a view of 320 by 180, in its upper half, clear of an on-screen keyboard.
@@ -36,7 +38,14 @@ private:
     std::size_t after_caret() const;
     // What is typed with what is being composed, which stands at the caret.
     std::string line() const;
+    // To the place between two characters that is nearest to a touch.
+    void place_caret(double x);
     void draw_line(engine::surface& target) const;
+
+    struct caret_place {
+        double x;
+        std::size_t byte;
+    };
 
     std::string question_;
     bool english_;
@@ -45,6 +54,7 @@ private:
     std::string composing_; // what the input method has not committed yet
     bool entered_ = false;
     int frames_idle_ = 0;
+    mutable std::vector<caret_place> caret_places_; // as last drawn, while nothing is being composed
 };
 
 } // namespace host
