@@ -207,6 +207,15 @@ TEST(load, an_absent_file_is_no_damage_and_damage_without_a_copy_spares_the_rest
     EXPECT_EQ(play.disk.read("damaged_save1/kov_obj_item.ini"), "rubbish");
 }
 
+TEST(load, a_hole_without_a_copy_to_mend_it_reads_as_the_next_save_writes_it) {
+    stage play;
+    put_file(play, "kov_var.ini", std::string{"[dornwick]\nnickname=Mi\0na\ngold=5\n", 33});
+    EXPECT_EQ(reload(play).state().nickname, "Mina");
+    play.enter(room_id::village).game().save_system();
+    EXPECT_EQ(reload(play).state().nickname, "Mina");
+    EXPECT_EQ(play.state().gold, 5);
+}
+
 TEST(load, a_new_games_first_write_is_not_mistaken_for_damage) {
     village_stage play;
     save_beside_a_recovery_copy(play);

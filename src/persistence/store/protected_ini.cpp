@@ -22,7 +22,11 @@ protected_ini::protected_ini(const guarded_folder& folder, std::string_view name
     } catch (const disk_error&) {
         refused = true;
     }
-    if (bytes) values = ini::parse(transformed(*bytes));
+    if (!bytes) return;
+    // A file with a hole is damaged, but where no copy can stand in for it, it is read as its next save will write it.
+    auto text = transformed(*bytes);
+    std::erase(text, '\0');
+    values = ini::parse(text);
 }
 
 } // namespace dornwick
