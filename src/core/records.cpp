@@ -4,10 +4,12 @@
 
 namespace dornwick {
 
+// The tenth, a grade or a favoured stat, is kept when the points are cut back, so that a bonus at the bound reads back
+// as it was written.
 bonus bonus::from_real(double value) {
-    constexpr double most_points = 100000; // far beyond any species, and far from overflowing a stat
-    const auto all_tenths = static_cast<int>(to_whole(std::clamp(value, 0.0, most_points) * 10));
-    return {all_tenths / 10, all_tenths % 10};
+    constexpr whole most_points = 100000; // far beyond any species, and far from overflowing a stat
+    const whole all_tenths = to_whole(std::clamp(value, 0.0, 1e12) * 10); // beyond, a real has no tenths to keep
+    return {static_cast<int>(std::min(all_tenths / 10, most_points)), static_cast<int>(all_tenths % 10)};
 }
 
 } // namespace dornwick
