@@ -22,10 +22,10 @@ enum class status {
     failed = 500,
 };
 
-// One of the nine parts of a player's cloud copy.
 // A cloud copy is this many texts, numbered from 0.
 constexpr int categories = 9;
 
+// One of the nine parts of a player's cloud copy.
 struct category_key {
     std::int64_t code_id = 0;
     int number = 0;
