@@ -87,7 +87,6 @@ TEST(content, has_what_the_code_finds_by_number) {
         const auto kind = static_cast<element>(index);
         for (int class_ = 1; class_ <= 10; ++class_) {
             const auto egg = item::egg(kind, class_);
-            if (!data().table_item.contains(egg)) continue;
             EXPECT_EQ(data().table_item[egg].hatch, species::of(kind, class_)) << static_cast<int>(egg);
         }
     }

@@ -92,6 +92,13 @@ TEST_F(prompt, puts_its_caret_where_the_line_is_touched) {
     tap({prompt_box::field.right - 1, prompt_box::field.centre().y});
     type("!");
     EXPECT_EQ(tap(prompt_box::ok_button), "aXbcd!");
+
+    // A touch that comes before the changed line is drawn again has nowhere to go.
+    press(SDLK_HOME);
+    for (int i = 0; i < 3; ++i) press(SDLK_DELETE);
+    tap({prompt_box::field.right - 1, prompt_box::field.centre().y});
+    type("?");
+    EXPECT_EQ(tap(prompt_box::ok_button), "?cd!");
 }
 
 TEST_F(prompt, pastes_one_clean_line_of_limited_length) {

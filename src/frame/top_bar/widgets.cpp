@@ -114,7 +114,7 @@ void widget::draw(canvas& screen) const {
     } else {
         draw_self(screen);
     }
-    // A number too long for its column is drawn narrower rather than across the next one.
+    // A number too long for its column is drawn smaller rather than across the next one.
     const double room = row_of(known_as).text_end - (text_x - game().view.x);
     const auto write = [&](double line_y, const std::string& words) {
         const double scale = std::min(1.0, room / std::max(1.0, screen.text_width(words, font_maker_ext_kov_icon)));

@@ -67,6 +67,7 @@ void prompt_box::handle(const SDL_Event& event) {
 }
 
 void prompt_box::handle_key(const SDL_Keysym& pressed) {
+    caret_places_.clear(); // they are of the line as it was drawn
     const auto is = [&](SDL_Keycode code, int modifiers) { return pressed.sym == code && (pressed.mod & modifiers); };
     if (is(SDLK_v, KMOD_CTRL | KMOD_GUI) || is(SDLK_INSERT, KMOD_SHIFT)) paste();
     if (!composing_.empty()) return; // the other keys belong to the input method meanwhile
@@ -95,6 +96,7 @@ void prompt_box::type(std::string_view text) {
         if (code < ' ' || code == U'\x7F' || code == U'\uFFFD') continue;
         typed_.insert(caret_, bytes);
         caret_ += bytes.size();
+        caret_places_.clear();
     }
 }
 
@@ -138,6 +140,7 @@ std::optional<std::string> prompt_box::step(const input& player) {
 void prompt_box::place_caret(double x) {
     if (!composing_.empty() || caret_places_.empty()) return;
     caret_ = std::ranges::min(caret_places_, {}, [&](const caret_place& place) { return std::abs(place.x - x); }).byte;
+    caret_places_.clear();
 }
 
 void prompt_box::draw(surface& target) const {

@@ -54,7 +54,7 @@ private:
     std::string composing_; // what the input method has not committed yet
     bool entered_ = false;
     int frames_idle_ = 0;
-    mutable std::vector<caret_place> caret_places_; // as last drawn, while nothing is being composed
+    mutable std::vector<caret_place> caret_places_; // as last drawn, until the line or the caret changes
 };
 
 } // namespace host
