@@ -5,10 +5,14 @@
 #include "activities/hunting/portal_tst.h"
 #include "activities/hunting/waves.h"
 #include "core/controller.h"
+#include "engine/canvas.h"
 #include "persistence/load.h"
 #include "support/outing.h"
 #include "units/unit_mob.h"
 #include "units/unit_pet.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace dornwick {
 
@@ -115,6 +119,42 @@ TEST(boss_hunt, quitting_does_not_return_the_meat) {
         continue_saved_game(play.relaunch().game());
         EXPECT_EQ(play.state().boss_replay_number, 2) << "mine: " << mine;
     }
+}
+
+namespace {
+
+// Notes where plates are laid and draws nothing else.
+class plate_sheet final : public surface {
+public:
+    void begin(const rect& /*view*/) override {}
+    void picture(spr /*sprite*/, const rect& /*part*/, point /*at*/, const look& /*how*/) override {}
+    void fill(const rect& area, colour /*paint*/, double /*alpha*/, double /*corner_radius*/) override {
+        right_edges.push_back(area.right);
+    }
+    void glyph(char32_t /*code*/, point /*at*/, double /*scale*/, const tint& /*paint*/, double /*alpha*/) override {}
+    double advance(char32_t /*code*/) override { return 1; }
+    rect ink(spr /*sprite*/, int /*frame*/) override { return {}; }
+
+    std::vector<double> right_edges;
+};
+
+} // namespace
+
+TEST(boss_hunt, lays_plates_only_where_something_can_be_chosen) {
+    outing play;
+    play.state().boss_replay_number = 1;
+    play.visit(1);
+    const auto furthest_plate = [&] {
+        plate_sheet sheet;
+        canvas page{sheet, play.game().view_area()};
+        play.the<portal_system_hunt_boss>().draw(page);
+        EXPECT_FALSE(sheet.right_edges.empty());
+        return std::ranges::max(sheet.right_edges);
+    };
+    EXPECT_LT(furthest_plate(), 160) << "two types fill the first two of the four positions";
+
+    play.choose(0);
+    EXPECT_GT(furthest_plate(), 250) << "six stages fill all four";
 }
 
 TEST(portal_tst, keys_move_the_progress) {

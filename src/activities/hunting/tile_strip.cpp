@@ -65,10 +65,12 @@ void tile_strip::draw(canvas& screen) const {
     if (tile_count() == 0) return;
     screen.sprite(spr::portal_next, left_arrow.centre());
     screen.sprite(spr::portal_next, right_arrow.centre(), {.frame = 1});
+    // A position with nothing to show is left to the scenery, so that it can't pass for a picture still to come.
     for (int position = 0; position < positions; ++position) {
-        draw_plate(screen, slot(position));
         const int tile = portal_num + position;
-        if (tile < tile_count()) draw_tile(screen, tile, slot(position).centre());
+        if (tile >= tile_count()) continue;
+        draw_plate(screen, slot(position));
+        draw_tile(screen, tile, slot(position).centre());
     }
 }
 
