@@ -20,16 +20,17 @@ void controller::on_begin_step() {
     if (game().count<parent_ui>() > game().count<ui_overlap_lock>()) game().close_popups();
 }
 
-// Whether or not whoever asked is still there.
+// Whether or not whoever asked is still there. The stand-in goes too, so that the next press reaches the game.
 void controller::on_prompt(request_id /*prompt*/, const std::string& /*typed*/) {
     msg.reset();
+    if (stand_in_) stand_in_->destroy();
 }
 
 void controller::on_step() {
     if (game().popup_open()) {
         ui_close = true;
     } else if (msg) {
-        game().create<parent_ui>(position());
+        stand_in_ = game().create<parent_ui>(position());
     }
 
     double exp_bonus = 0;

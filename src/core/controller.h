@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/actor.h"
+#include "core/popup.h"
 
 #include <optional>
 
@@ -27,6 +28,7 @@ public:
 private:
     void tick();
 
+    handle<parent_ui> stand_in_; // takes the presses while the prompt is open, and only then
     alarm tick_{this, &controller::tick};
 };
 

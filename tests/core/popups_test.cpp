@@ -67,13 +67,53 @@ TEST(popups, a_prompt_blocks_until_it_is_answered_though_nobody_waits_for_it) {
     play.game().ask_text("?");
     play.step(2).tap(button);
     EXPECT_FALSE(play.game().can_ask_text());
+    EXPECT_EQ(button.uses, 0);
 
     play.finger().answer("");
     EXPECT_TRUE(play.game().can_ask_text());
     play.tap(button);
-    EXPECT_EQ(button.uses, 0);
-    play.tap(button);
     EXPECT_EQ(button.uses, 1);
+}
+
+// Asks for a text and tells what was typed, as the codes, coupons and nicknames do; a cancel tells nothing.
+struct prompting_button final : actor {
+    prompting_button() { sprite = spr::reward; }
+    void on_tap() override {
+        if (game().popup_open() || !game().can_ask_text()) return;
+        ++uses;
+        asked = game().ask_text("?");
+    }
+    void on_prompt(request_id prompt, const std::string& typed) override {
+        if (prompt == asked && !typed.empty()) game().m_s(message::notice, {"title", typed, "ok", "no"});
+    }
+    request_id asked{};
+    int uses = 0;
+};
+
+TEST(popups, the_first_tap_after_a_prompt_and_its_notice_acts_but_the_press_that_closes_the_notice_does_not) {
+    const struct {
+        const char* typed;
+        std::function<void(stage&, const instance&)> close_notice;
+    } ways[] = {
+        {"", [](stage&, const instance&) {}},
+        {"wrong", [](stage& play, const instance&) { play.ok(); }},
+        {"wrong", [](stage& play, const instance&) { play.no(); }},
+        {"wrong", [](stage& play, const instance& button) { play.tap(button); }},
+    };
+    for (const auto& [typed, close_notice] : ways) {
+        village_stage play;
+        auto& button = play.game().create<prompting_button>({20, 150});
+        play.tap(button).step(2).finger().answer(typed);
+        play.step(2);
+        EXPECT_EQ(play.asking().has_value(), *typed != 0);
+        close_notice(play, button);
+        EXPECT_FALSE(play.game().popup_open()) << typed;
+        EXPECT_EQ(button.uses, 1);
+
+        play.tap(button);
+        EXPECT_EQ(button.uses, 2) << typed;
+        EXPECT_TRUE(play.game().prompt());
+    }
 }
 
 TEST(controller, meat_grows_back_up_to_its_cap) {

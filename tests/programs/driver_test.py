@@ -43,7 +43,6 @@ class Driver(ProgramTest):
         self.assertIn(button, ask("list parent_ui"))
         left, top, right, bottom = button["box"]
         ask(f"tap {(left + right) / 2} {(top + bottom) / 2}")
-        ask("tap 5 350")  # the first press after a prompt only lifts its block
         for command in NEW_GAME:
             ask(command)
         state = ask("state")

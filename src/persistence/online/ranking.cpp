@@ -59,7 +59,6 @@ void confirm_nickname(game& game) {
     game.state.nickname = icon->nn_var;
     game.save_at_once(game.state.nickname);
     game.play(sound::click);
-    game.close_popups(); // the prompt's stand-in would swallow the tap that is to open the board
 }
 
 ranking_system::ranking_system() {
