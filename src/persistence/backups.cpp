@@ -7,10 +7,14 @@
 
 namespace dornwick {
 
-bool holds_complete_set(const game& game, std::string_view folder) {
+bool holds_every_file(const game& game, std::string_view folder) {
     const save_set found{{game.ports.disk, folder}};
-    const auto in_order = [](const protected_ini& file) { return file.exists() || file.name == crop_file; };
-    return std::ranges::all_of(found.files(), in_order) && !found.damaged();
+    return std::ranges::all_of(found.files(),
+                               [](const protected_ini& file) { return file.exists() || file.name == crop_file; });
+}
+
+bool holds_complete_set(const game& game, std::string_view folder) {
+    return holds_every_file(game, folder) && !save_set{{game.ports.disk, folder}}.damaged();
 }
 
 bool make_backup_folder(game& game, std::string_view folder) {

@@ -13,7 +13,9 @@ constexpr std::string_view user_save1 = "user_save1";     // every thirtieth aut
 constexpr std::string_view tumbal_save1 = "tumbal_save1"; // the save button's daily copy, and the cloud's
 constexpr std::string_view tumbal_save2 = "tumbal_save2"; // every third of those days
 
-// Every file is there and none is damaged. Only the crops may be absent, since older backups were made without them.
+// Every file is there. Only the crops may be absent, since older backups were made without them.
+bool holds_every_file(const game& game, std::string_view folder);
+// Every file is there and none is damaged.
 bool holds_complete_set(const game& game, std::string_view folder);
 
 // Each of these warns of a failure, leaves the folder as it was, and tells whether it succeeded.

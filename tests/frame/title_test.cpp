@@ -3,6 +3,7 @@
 #include "frame/title/language_setting.h"
 #include "frame/title/start_buttons.h"
 #include "persistence/backups.h"
+#include "persistence/store/save_set.h"
 #include "support/stage.h"
 
 namespace dornwick {
@@ -77,20 +78,26 @@ TEST(title, the_right_code_loads_that_halfs_backup_even_one_without_crops) {
 }
 
 TEST(title, tells_why_a_backup_cannot_be_loaded) {
+    enum class folder : std::uint8_t { absent, empty, spoiled };
     const struct {
         int status;
         const char* typed;
-        bool empty_folder;
+        folder backup;
         const char* body;
     } cases[] = {
-        {200, "two", false, "로드 1코드 번호가 틀렸습니다."},
-        {500, "one", false, "로드 1코드 번호가 틀렸습니다."},
-        {200, "one", false, "로드 1 폴더가 없습니다."},
-        {200, "one", true, "로드 1 세이브 파일이 없습니다."},
+        {200, "two", folder::absent, "로드 1코드 번호가 틀렸습니다."},
+        {500, "one", folder::absent, "로드 1코드 번호가 틀렸습니다."},
+        {200, "one", folder::absent, "로드 1 폴더가 없습니다."},
+        {200, "one", folder::empty, "로드 1 세이브 파일이 없습니다."},
+        {200, "one", folder::spoiled, "로드 1 세이브 파일이 손상되었습니다."},
     };
     for (const auto& each : cases) {
         stage play;
-        if (each.empty_folder) play.disk.make_folder(tumbal_save1);
+        if (each.backup != folder::absent) play.disk.make_folder(tumbal_save1);
+        if (each.backup == folder::spoiled) {
+            for (const auto name : save_files)
+                play.disk.write(std::string{tumbal_save1} + "/" + std::string{name}, "rubbish");
+        }
         play.server.answer("load_key/load_open_key1.txt", "one", each.status);
         play.server.answer("load_key/load_open_key2.txt", "two");
         enter_code(play, left_half, each.typed);

@@ -73,8 +73,10 @@ void title::offer_backup() {
     const std::string file = name + " 세이브 파일";
     if (!game().ports.disk.exists(folder())) {
         tell(game(), message::notice, name + " 폴더", name + " 폴더가 없습니다.");
-    } else if (!holds_complete_set(game(), folder())) {
+    } else if (!holds_every_file(game(), folder())) {
         tell(game(), message::notice, file, file + "이 없습니다.");
+    } else if (!holds_complete_set(game(), folder())) {
+        tell(game(), message::notice, file, file + "이 손상되었습니다.");
     } else {
         tell(game(), message::load_backup, file, file + "이 있습니다. 로드 하시겠습니까?");
     }
