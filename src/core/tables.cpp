@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iostream>
+#include <span>
 
 namespace dornwick {
 
@@ -17,8 +19,20 @@ constexpr auto type_words =
     std::to_array<std::string_view>({"fire", "water", "bolt", "wind", "fear", "snow", "sky", "fairy", "special",
                                      "boss_pet", "boss_gold", "event", "mine", ""});
 
-species_type type_named(std::string_view word) {
-    return static_cast<species_type>(std::find(type_words.begin(), type_words.end() - 1, word) - type_words.begin());
+// The first word of the list that the cell holds, so "fire boss" is of fire. A type that holds none is told at once,
+// since its species would drop, cost and fight as nothing else does.
+species_type type_of(const csv_record& cells) {
+    const std::string cell = cells.text("type");
+    const auto known = std::span{type_words}.first(type_words.size() - 1);
+    const auto held =
+        std::ranges::find_if(known, [&](std::string_view word) { return cell.find(word) != std::string::npos; });
+    if (held == known.end()) {
+        std::cerr << "dornwick: table_unit.csv: the type \"" << cell << "\" of species " << to_whole(cells.real("id"))
+                  << " holds none of the words";
+        for (const auto word : known) std::cerr << ' ' << word;
+        std::cerr << '\n';
+    }
+    return static_cast<species_type>(held - known.begin());
 }
 
 template <class Integer = int>
@@ -65,7 +79,7 @@ recipe_row read_recipe(const csv_record& cells) {
 species_row read_species(const csv_record& cells) {
     species_row row{.id = integer<species_id>(cells.real("id")),
                     .name = cells.text("name"),
-                    .type = type_named(cells.text("type")),
+                    .type = type_of(cells),
                     .class_ = integer(cells.real("class")),
                     .max_lv = amount(cells.real("max_lv"), highest_level),
                     .speed = cells.real("speed"),

@@ -58,6 +58,34 @@ TEST(tables, a_missing_file_is_named) {
     }
 }
 
+TEST(tables, a_species_type_is_known_by_the_words_it_holds_and_one_that_holds_none_is_named) {
+    const struct {
+        const char* cell;
+        species_type type;
+        bool named;
+    } cases[] = {
+        {"fire", species_type::fire, false},       {"fire boss", species_type::fire, false},
+        {" sky", species_type::sky, false},        {"boss_gold", species_type::boss_gold, false},
+        {"event pet", species_type::event, false}, {"Fire", species_type::other, true},
+        {"", species_type::other, true},
+    };
+    std::string csv = "id,type\nreal,string\n";
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        csv += std::to_string(row + 1) + "," + cases[row].cell + "\n";
+    memory_disk working;
+    working.write("table_unit.csv", csv);
+
+    testing::internal::CaptureStderr();
+    const auto species = load_tables(working, folder_disk{"data"}).table_unit;
+    const std::string told = testing::internal::GetCapturedStderr();
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& [cell, type, named] = cases[row];
+        EXPECT_EQ(species[species_id{static_cast<int>(row + 1)}].type, type) << cell;
+        const std::string naming = "\"" + std::string{cell} + "\" of species " + std::to_string(row + 1) + " ";
+        EXPECT_EQ(told.find(naming) != std::string::npos, named) << cell;
+    }
+}
+
 TEST(tables, colours_are_hexadecimal_in_either_case) {
     EXPECT_EQ(col16("Ff8a0G"), (colour{255, 138, 0}));
     EXPECT_EQ(col16("f"), (colour{240, 0, 0}));
