@@ -8,6 +8,7 @@
 #include "engine/canvas.h"
 #include "persistence/load.h"
 #include "support/outing.h"
+#include "units/graves/grave_pet.h"
 #include "units/unit_mob.h"
 #include "units/unit_pet.h"
 
@@ -118,6 +119,29 @@ TEST(boss_hunt, quitting_does_not_return_the_meat) {
         }
         continue_saved_game(play.relaunch().game());
         EXPECT_EQ(play.state().boss_replay_number, 2) << "mine: " << mine;
+    }
+}
+
+TEST(boss_hunt, neither_it_nor_the_mine_takes_meat_while_every_pet_lies_in_its_grave) {
+    for (const bool mine : {false, true}) {
+        outing play;
+        play.state().boss_replay_number = 2;
+        const auto start = [&]() -> stage& { return mine ? play.choose(2).ok() : play.choose(0); };
+        if (!mine) play.visit(1).choose(0);
+        play.the<unit_pet>().hp = 0;
+        ASSERT_EQ(play.step().count<grave_pet>(), 1);
+
+        EXPECT_EQ(start().asking(), message::notice) << "mine: " << mine;
+        EXPECT_EQ(play.game().asked.ims2, play.game().texts.basics("constraint_guide5"));
+        const room_id waiting_room = play.ok().wait_for_fade().game().room();
+        EXPECT_EQ(waiting_room, mine ? room_id::waiting_hunt : room_id::waiting_hunt_boss);
+        EXPECT_EQ(play.asking(), std::nullopt);
+        EXPECT_EQ(play.state().boss_replay_number, 2);
+
+        // A grave beside a pet that stands is the village's concern, not the fight's.
+        create_unit_pet(play.game(), species::first_pet, {160, floor_y});
+        EXPECT_EQ(start().asking(), std::nullopt);
+        EXPECT_EQ(play.state().boss_replay_number, 1) << "mine: " << mine;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "activities/hunting/icon_row.h"
 #include "core/game.h"
 #include "core/scenery.h"
+#include "units/graves/grave_pet.h"
+#include "units/unit_pet.h"
 
 namespace dornwick {
 
@@ -17,6 +19,11 @@ constexpr auto boss_types = std::to_array<hunt_type>({
 
 void portal_system_hunt_boss::on_create() {
     progress = game().state.map_boss_open;
+}
+
+void portal_system_hunt_boss::choose(int tile) {
+    if (setting_type == selector_screen::stages && refused_for_graves(game())) return;
+    stage_selector::choose(tile);
 }
 
 hunt_type portal_system_hunt_boss::type(int index) const {
@@ -42,6 +49,15 @@ bool has_meat(const game& game) {
 void spend_meat(game& game) {
     --game.state.boss_replay_number;
     game.save_at_once(game.state.boss_replay_number, game.state.boss_replay_delay);
+}
+
+bool refused_for_graves(game& game) {
+    if (game.exists<unit_pet>() || !game.exists<grave_pet>()) return false;
+    // The village's own words for a party that left its fallen behind; OK only closes the box.
+    const auto& texts = game.texts;
+    game.m_s(message::notice, {texts.basics("constraint_title5"), texts.basics("constraint_guide5"),
+                               texts.basics("constraint_ok"), texts.basics("constraint_no")});
+    return true;
 }
 
 void enter_boss_waiting_room(game& game) {

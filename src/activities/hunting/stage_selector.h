@@ -39,13 +39,13 @@ protected:
     bool can_leave() const override;
     void leave() override;
     void show(selector_screen next);
+    void choose(int tile) override;
 
     std::span<int> progress; // the highest stage cleared of each type, in the game's state
 
 private:
     int tile_count() const override;
     bool can_choose(int tile) const override;
-    void choose(int tile) override;
     void credit_progress();
 
     spr emblems_;

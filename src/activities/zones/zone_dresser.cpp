@@ -91,7 +91,7 @@ void enter_zone(game& game, zone chosen) {
 }
 
 void enter_mine(game& game) {
-    if (!has_meat(game)) return;
+    if (!has_meat(game) || refused_for_graves(game)) return;
     spend_meat(game);
     enter_zone(game, zone::mine);
 }
