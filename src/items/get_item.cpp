@@ -59,8 +59,9 @@ void get_item::on_tap() {
 }
 
 void get_item::on_double_tap() {
-    // Two quick tries on the upgrade panel must not use up what lies unseen beneath its button.
-    const bool covered = game().all<item_upgrade_system>().at(game().pointer().at) != nullptr;
+    // Two quick tries on the upgrade panel must not use up what lies unseen beneath its buttons.
+    const point at = game().pointer().at;
+    const bool covered = game().all<item_upgrade_system>().find([&](const auto& panel) { return panel.on_button(at); });
     if (shown() && !covered && !game().popup_open()) use_item(*this);
 }
 

@@ -44,6 +44,10 @@ void item_upgrade_system::on_press(point at) {
     }
 }
 
+bool item_upgrade_system::on_button(point at) const {
+    return start_button.contains(at - position()) || close_button.contains(at - position());
+}
+
 void item_upgrade_system::on_step() {
     bool carrying = false;
     for (auto& held : game().all<get_item>()) {

@@ -27,6 +27,8 @@ public:
     void on_press(point at) override;
     void on_step() override;
     void draw(canvas& screen) const override;
+    // On its start or close button.
+    bool on_button(point at) const;
 
     handle<get_item> upgrade_item;
     handle<get_item> upgrade_material;

@@ -76,6 +76,20 @@ TEST(upgrade_panel, moves_with_the_finger_and_shields_what_lies_beneath) {
     EXPECT_EQ(play.the<item_strengthen_effect>().position(), (point{461, 255}));
 }
 
+TEST(upgrade_panel, leaves_what_lies_beneath_it_usable_but_beneath_its_buttons) {
+    const struct {
+        point on_panel;
+        bool used;
+    } cases[] = {{{20, 65}, false}, {{33, 59}, false}, {{88, 37}, true}, {{110, 70}, true}, {{36, 65}, true}};
+    for (const auto& each : cases) {
+        upgrade_stage play{sword_of(grade::magic), stones};
+        const point place = play.on_panel(each.on_panel);
+        play.game().create<get_item>(play.game().view + place, item_record{item::event_coin}, 2);
+        play.double_tap(place);
+        EXPECT_EQ(play.held(item::event_coin), each.used ? 1 : 2) << each.on_panel.x << "," << each.on_panel.y;
+    }
+}
+
 TEST(upgrade, refuses_at_the_limits) {
     EXPECT_EQ(refusal_of(sword_of(grade::rare, 15), stones, 999), upgrade_status::at_limit);
     EXPECT_EQ(refusal_of(sword_of(grade::rare, 8), stones, 40), upgrade_status::too_few_stones);
