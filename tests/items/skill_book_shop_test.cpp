@@ -47,6 +47,17 @@ TEST(skill_book_shop, a_new_book_is_closed_and_unlocked_until_the_button_locks_i
     EXPECT_TRUE(book.lock);
 }
 
+TEST(skill_book_shop, a_book_dragged_up_to_the_bin_is_sold) {
+    shop_stage play;
+    auto& book = create_skill_book(play.game(), skill_id::heal, 1, {100, 100});
+    play.visit(zone::skill_books).tap(play.the<skill_book_lock>());
+    auto& bin = play.the<item_wastebasket>();
+    EXPECT_EQ(play.double_tap(bin).asking(), message::sell_mode);
+    play.ok().drag(book, bin);
+    EXPECT_EQ(play.count<item_skill_book>(), 0);
+    EXPECT_EQ(play.state().gold, 5000);
+}
+
 TEST(skill_book_shop, levels_and_rare_books_change_just_above_their_bounds) {
     int level = 1;
     for (const double bound : {40.0, 70.0, 86.56, 95.56, 98.56, 99.56, 99.86, 99.96, 99.99}) {
