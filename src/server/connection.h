@@ -22,6 +22,8 @@ public:
     bool await_request();
     // After so many more bytes the input seems to end.
     void allow(std::size_t bytes) { allowance_ = bytes; }
+    // Whether all that was allowed has been read.
+    bool used_up() const { return allowance_ == 0; }
     // What was written goes out in one piece.
     bool flush();
     // Lets a client that is still sending read the last answer, which closing at once would discard.

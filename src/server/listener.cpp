@@ -5,7 +5,9 @@
 #include <sys/eventfd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <optional>
 
 namespace server {
 
@@ -32,8 +34,19 @@ bool has_clear_length(const httplib::Request& asked) {
            std::ranges::none_of(asked.headers, padded);
 }
 
-bool has_body(const httplib::Request& asked) {
-    return !has_clear_length(asked) || asked.get_header_value("Content-Length") != "0";
+bool is_upload(const httplib::Request& asked) {
+    return asked.method == "POST" && asked.path == upload_path;
+}
+
+// The length of a body that is read whole before the answer: an upload's that isn't too long, or none. The library
+// reads no other, and only skips what it can of a long one.
+std::optional<std::size_t> length_read_whole(const httplib::Request& asked) {
+    if (!has_clear_length(asked)) return std::nullopt;
+    const auto& digits = asked.get_header_value("Content-Length");
+    std::size_t length = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), length).ec != std::errc{}) return std::nullopt;
+    if (length > 0 && (!is_upload(asked) || length > largest_body)) return std::nullopt;
+    return length;
 }
 
 // Leaves the library nothing to do but read the body as it comes. It would refuse a form above 8 KiB, unpack a
@@ -64,7 +77,7 @@ listener::listener(service& answers, tls_context identity)
             answer.status = static_cast<int>(status::bad_request);
             return HandlerResponse::Handled;
         }
-        if (asked.method == "POST" && asked.path == upload_path) return HandlerResponse::Unhandled;
+        if (is_upload(asked)) return HandlerResponse::Unhandled;
         respond(asked, answer);
         return HandlerResponse::Handled;
     });
@@ -97,19 +110,21 @@ bool listener::process_and_close_socket(socket_t socket) {
 }
 
 bool listener::serve_one(connection& client) {
-    bool reusable = false;
+    std::optional<std::size_t> body;
     bool client_closes = false;
     client.allow(largest_head);
     process_request(client, false, client_closes, [&](httplib::Request& asked) {
         make_plain(asked);
-        client.allow(largest_head + largest_body);
-        // What is left of a refused body must never be read as the next request.
-        reusable = !has_body(asked);
-        if (reusable) return;
+        body = length_read_whole(asked);
+        // Not a byte past the body, so that the next request begins where it ends.
+        client.allow(body.value_or(largest_head + largest_body));
+        if (body) return;
+        // What is left of a body that is refused or not read must never be read as the next request.
         asked.headers.erase("Connection");
         asked.set_header("Connection", "close");
     });
-    return client.flush() && reusable && !client_closes;
+    // Only where the whole body has been read does the next request begin.
+    return client.flush() && body && client.used_up() && !client_closes;
 }
 
 void listener::respond(const httplib::Request& asked, httplib::Response& answer) {

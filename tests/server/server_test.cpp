@@ -236,6 +236,28 @@ TEST(server, refuses_hostile_requests_and_stores_nothing_of_them) {
     EXPECT_EQ(host.stop(SIGTERM), 0);
 }
 
+TEST(server, keeps_the_connection_after_a_body_read_whole_and_closes_it_after_one_refused_or_not_read) {
+    const running_server host;
+    const std::string too_long(largest_body + 1, 'n');
+    struct request_case {
+        std::string request;
+        bool kept;
+    };
+    for (const auto& [request, kept] : {
+             request_case{with_body(upload_line, pets_upload + "num@1/"), true},
+             request_case{with_body(upload_line, "id_code=12info0num@1/"), true},
+             request_case{with_body(upload_line, too_long), false},
+             request_case{with_body(version_line, version_line + "\r\n"), false},
+             request_case{with_body("POST /" + std::string{pets_path} + " HTTP/1.1\r\n", version_line + "\r\n"), false},
+         }) {
+        raw_client client{host};
+        const auto answer = client.say(request).hear();
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 ")) << request.substr(0, 70);
+        EXPECT_EQ(answer.find("Connection: close") == std::string::npos, kept) << request.substr(0, 70);
+        EXPECT_EQ(client.say(version_line + "\r\n").hear().ends_with("\n1.0.928"), kept) << request.substr(0, 70);
+    }
+}
+
 TEST(server, takes_the_longest_board_but_no_header_that_would_overflow_a_small_stack) {
     rlimit usual{};
     ::getrlimit(RLIMIT_STACK, &usual);
