@@ -3,8 +3,8 @@ sources_in(test_sources tests/support tests/engine tests/core tests/text tests/u
            tests/persistence tests/frame tests/playthrough tests/server tests/data)
 add_executable(dornwick-tests ${test_sources})
 target_include_directories(dornwick-tests PRIVATE tests)
-target_link_libraries(dornwick-tests PRIVATE game player balance https server_requests PkgConfig::httplib OpenSSL::SSL
-                      SQLite::SQLite3 GTest::gtest_main GTest::gmock)
+target_link_libraries(dornwick-tests PRIVATE game player balance https server_store PkgConfig::httplib OpenSSL::SSL
+                      GTest::gtest_main GTest::gmock)
 add_dependencies(dornwick-tests dornwick-server)
 gtest_discover_tests(dornwick-tests DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 

@@ -51,6 +51,8 @@ struct write_category {
 };
 using request =
     std::variant<refusal, tell_time, read_published, read_board, write_board, read_category, write_category>;
+// The requests that change what is stored.
+using upload = std::variant<write_board, write_category>;
 
 // The target is the path and the query as they were sent.
 request understand(std::string_view method, std::string_view target, std::string_view body);

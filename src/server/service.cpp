@@ -14,7 +14,9 @@ reply found(std::optional<std::string> text) {
 
 } // namespace
 
-service::service(const std::filesystem::path& home) : published_(home / "public"), uploads_(home / "uploads.db") {}
+service::service(const std::filesystem::path& home)
+    : published_(home / "public"), uploads_(home / "uploads.db"),
+      writer_([this](std::span<const upload> batch) { uploads_.store(batch); }) {}
 
 reply service::answer(const request& asked) {
     return std::visit([this](const auto& kind) { return this->serve(kind); }, asked);
@@ -37,8 +39,9 @@ reply service::serve(const read_board& /*asked*/) {
     return {status::ok, uploads_.board()};
 }
 
+// An upload is answered once the commit that holds it is on disk.
 reply service::serve(const write_board& asked) {
-    uploads_.store_board(asked.text);
+    writer_.write(asked).get();
     return {};
 }
 
@@ -47,7 +50,7 @@ reply service::serve(const read_category& asked) {
 }
 
 reply service::serve(const write_category& asked) {
-    uploads_.store_category(asked.key, asked.text);
+    writer_.write(asked).get();
     return {};
 }
 

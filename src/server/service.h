@@ -4,6 +4,7 @@
 #include "server/published.h"
 #include "server/request.h"
 #include "server/uploads.h"
+#include "server/writer.h"
 
 namespace server {
 
@@ -30,6 +31,7 @@ private:
 
     published published_;
     uploads uploads_;
+    writer writer_; // ends first, once it has written what has queued
 };
 
 } // namespace server

@@ -98,17 +98,15 @@ std::optional<std::string> uploads::category(category_key key) {
     return run(read_category_, key.code_id, key.number);
 }
 
-void uploads::store_category(category_key key, std::string_view text) {
+std::string uploads::board() {
+    return run(read_board_).value_or("");
+}
+
+void uploads::store(std::span<const upload> batch) {
     const std::scoped_lock mine{turn_};
     run_in_turn(begin_);
     try {
-        run_in_turn(forget_stale_, key.code_id);
-        run_in_turn(write_arriving_, key.code_id, key.number, text);
-        // SQLite hands the count over as text.
-        if (run_in_turn(count_arriving_, key.code_id) == std::to_string(categories)) {
-            run_in_turn(publish_copy_, key.code_id);
-            run_in_turn(forget_arriving_, key.code_id);
-        }
+        for (const auto& each : batch) std::visit([this](const auto& given) { write_in_turn(given); }, each);
         run_in_turn(commit_);
     } catch (...) {
         // A failed ROLLBACK means that SQLite has rolled back already.
@@ -117,12 +115,19 @@ void uploads::store_category(category_key key, std::string_view text) {
     }
 }
 
-std::string uploads::board() {
-    return run(read_board_).value_or("");
+void uploads::write_in_turn(const write_category& given) {
+    const auto [code_id, number] = given.key;
+    run_in_turn(forget_stale_, code_id);
+    run_in_turn(write_arriving_, code_id, number, given.text);
+    // SQLite hands the count over as text.
+    if (run_in_turn(count_arriving_, code_id) == std::to_string(categories)) {
+        run_in_turn(publish_copy_, code_id);
+        run_in_turn(forget_arriving_, code_id);
+    }
 }
 
-void uploads::store_board(std::string_view text) {
-    run(write_board_, text);
+void uploads::write_in_turn(const write_board& given) {
+    run_in_turn(write_board_, given.text);
 }
 
 } // namespace server

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <mutex>
+#include <span>
 
 namespace server {
 
@@ -17,11 +18,11 @@ public:
 
     // The category of the last copy that came whole.
     std::optional<std::string> category(category_key key);
-    void store_category(category_key key, std::string_view text);
-
     // Empty until somebody has written it.
     std::string board();
-    void store_board(std::string_view text);
+
+    // In order and in one transaction: all of them, or none and it throws.
+    void store(std::span<const upload> batch);
 
 private:
     using statement = owned<sqlite3_stmt, sqlite3_finalize>;
@@ -32,6 +33,9 @@ private:
     std::optional<std::string> run(const statement& prepared, const auto&... values);
     // The same, for a caller that has the turn.
     std::optional<std::string> run_in_turn(const statement& prepared, const auto&... values);
+    // Within a transaction.
+    void write_in_turn(const write_category& given);
+    void write_in_turn(const write_board& given);
 
     std::mutex turn_;
     owned<sqlite3, sqlite3_close> database_;

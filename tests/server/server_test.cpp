@@ -296,8 +296,10 @@ TEST(server, loses_no_acknowledged_upload_when_it_is_killed) {
         const std::string board = "." + std::to_string(round) + ".Mina.123456789012/";
         ASSERT_TRUE(host.get(board_upload + board).ok());
 
-        // The blow falls while further uploads are on their way.
-        host::curl_http client{host.settings()};
+        // The blow falls while further uploads are on their way, on many connections at once.
+        auto settings = host.settings();
+        settings.connections = 64;
+        host::curl_http client{settings};
         std::map<engine::request_id, std::string> copy_of;
         for (int copy = 0; copy < copies; ++copy) {
             const std::string id = std::to_string(123456789000 + copy);
