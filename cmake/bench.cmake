@@ -13,3 +13,8 @@ add_dependencies(dornwick-bench-fight art)
 
 add_executable(dornwick-bench-bare tools/bench/window/bare.cpp)
 target_link_libraries(dornwick-bench-bare PRIVATE PkgConfig::sdl)
+
+add_executable(dornwick-bench-server tools/bench/server_bench.cpp)
+target_compile_definitions(dornwick-bench-server PRIVATE BUILD_FOLDER="${PROJECT_BINARY_DIR}")
+target_link_libraries(dornwick-bench-server PRIVATE server_store OpenSSL::SSL CLI11::CLI11)
+add_dependencies(dornwick-bench-server dornwick-server)
