@@ -72,7 +72,10 @@ std::string pem_of(const auto& write) {
 
 certificate_files own_certificate(const std::filesystem::path& folder) {
     certificate_files files{folder / "cert.pem", folder / "key.pem"};
-    if (exists(files.chain) && exists(files.key)) return files;
+    if (exists(files.chain) && exists(files.key)) {
+        for (const auto& file : {files.chain, files.key}) keep_private(file);
+        return files;
+    }
 
     const private_key key{EVP_EC_gen("P-256")};
     require(key != nullptr);
@@ -83,7 +86,7 @@ certificate_files own_certificate(const std::filesystem::path& folder) {
     // In this order, no interruption leaves a pair that doesn't match.
     remove(files.chain);
     write_file(files.key, key_text, owner_reads);
-    write_file(files.chain, chain_text, anyone_reads);
+    write_file(files.chain, chain_text, owner_reads);
     return files;
 }
 

@@ -2,6 +2,7 @@
 #include "server/listener.h"
 
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <future>
@@ -42,7 +43,10 @@ void run_until(const sigset_t& signals, listener& network) {
 
 void serve(const options& chosen) {
     const sigset_t signals = hold_stop_signals();
+    // Nothing that it makes is for other users: uploads, load codes and coupons are no more public than its key.
+    ::umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(chosen.dir);
+    keep_private(chosen.dir);
 
     // Two games that start at once would each make a certificate.
     std::optional<folder_lock> setting_up{chosen.dir};

@@ -19,6 +19,11 @@ std::string random_load_code() {
 
 published::published(std::filesystem::path folder) : folder_(std::move(folder)) {
     create_directories(folder_ / "coupon");
+    // An older start left them open to every user.
+    keep_private(folder_);
+    const std::filesystem::recursive_directory_iterator all{folder_,
+                                                            std::filesystem::directory_options::skip_permission_denied};
+    for (const auto& each : all) keep_private(each.path());
     provide("version/version_up.txt", current_version);
     provide("blacklist/blacklist.txt", "");
     for (const std::string slot : {"0", "1", "2"})
@@ -35,7 +40,7 @@ void published::provide(const std::string& path, const std::string& text) const 
     const auto file = folder_ / path;
     if (exists(file)) return;
     create_directories(file.parent_path());
-    write_file(file, text, anyone_reads);
+    write_file(file, text, owner_reads);
 }
 
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,6 +11,8 @@
 namespace server {
 
 namespace {
+
+constexpr mode_t group_and_others = S_IRWXG | S_IRWXO;
 
 auto checked(auto result, const std::string& name) {
     if (result < 0) throw std::system_error{errno, std::generic_category(), name};
@@ -48,6 +51,16 @@ void write_file(const std::filesystem::path& file, std::string_view text, mode_t
     while (!text.empty()) text.remove_prefix(checked(::write(target.get(), text.data(), text.size()), staged));
     checked(::fsync(target.get()), staged);
     std::filesystem::rename(staged, file);
+}
+
+void keep_private(const std::filesystem::path& path) {
+    struct stat found {};
+    const int looked = ::lstat(path.c_str(), &found);
+    if (looked != 0 && errno == ENOENT) return;
+    checked(looked, path);
+    // What belongs to another, such as a file that the operator wrote as root, is theirs to open.
+    if (S_ISLNK(found.st_mode) || found.st_uid != ::geteuid() || (found.st_mode & group_and_others) == 0) return;
+    checked(::chmod(path.c_str(), found.st_mode & 07777 & ~group_and_others), path);
 }
 
 } // namespace server

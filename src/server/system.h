@@ -42,7 +42,6 @@ private:
     descriptor folder_;
 };
 
-constexpr mode_t anyone_reads = 0644;
 constexpr mode_t owner_reads = 0600;
 
 // Nothing for a file that does not exist.
@@ -50,5 +49,9 @@ std::optional<std::string> read_file(const std::filesystem::path& file);
 
 // The file appears whole or not at all, and is never more open than the mode allows.
 void write_file(const std::filesystem::path& file, std::string_view text, mode_t mode);
+
+// Takes from a file or folder of its own all that its group and other users may do with it. Nothing for one that
+// isn't there, nor for a symbolic link, which would change whatever it points to.
+void keep_private(const std::filesystem::path& path);
 
 } // namespace server

@@ -6,6 +6,7 @@
 #include <openssl/ssl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <csignal>
@@ -17,6 +18,7 @@ namespace server {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
@@ -122,6 +124,39 @@ TEST(server, makes_what_it_needs_once_and_keeps_its_key_to_itself) {
     copy(trusted, host.home() / "cert.pem", std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(host.get("load_key/load_open_key1.txt").body, code);
     EXPECT_EQ(host.get("version/version_up.txt").body, "1.0.929");
+}
+
+TEST(server, keeps_all_that_it_makes_from_other_users_and_also_what_an_older_start_left_open) {
+    const mode_t usual = ::umask(S_IWGRP | S_IWOTH);
+    running_server host;
+    ::umask(usual);
+    using enum std::filesystem::perms;
+    const auto everything = [&] {
+        std::vector<std::filesystem::path> found{host.home()};
+        for (const auto& each : std::filesystem::recursive_directory_iterator{host.home()}) found.push_back(each);
+        return found;
+    };
+    const auto open_to_others = [&] {
+        std::vector<std::string> found;
+        for (const auto& each : everything()) {
+            if ((symlink_status(each).permissions() & (group_all | others_all)) != none) found.push_back(each);
+        }
+        return found;
+    };
+    // While it runs, the database has its journals.
+    EXPECT_TRUE(host.post(upload_path, pets_upload + "num@1/").ok());
+    EXPECT_TRUE(exists(host.home() / "uploads.db-wal"));
+    EXPECT_THAT(open_to_others(), IsEmpty());
+
+    // An older start left everything open to every user.
+    host.stop(SIGKILL);
+    for (const auto& each : everything()) {
+        permissions(each, is_directory(each) ? owner_all | group_read | group_exec | others_read | others_exec
+                                             : owner_read | owner_write | group_read | others_read);
+    }
+    host.start();
+    EXPECT_THAT(open_to_others(), IsEmpty());
+    EXPECT_TRUE(host.get(board_path).ok());
 }
 
 TEST(server, shows_the_operators_certificate_but_not_with_a_strange_key) {
