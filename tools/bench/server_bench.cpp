@@ -30,6 +30,7 @@ using seconds = std::chrono::duration<double>;
 constexpr int connections = 64;
 constexpr std::size_t text_size = 2000; // a middling category
 constexpr int players = 100;            // for each connection, uploading their copies by turns
+constexpr std::string_view asking_time = "GET /time/time_internet.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
 // The server as a child process on a free port of loopback, which ends with the benchmark however that ends.
 class server_process {
@@ -125,6 +126,7 @@ measured over_connections(int port, seconds time, const std::function<std::strin
     std::latch ready{connections + 1};
     std::atomic<clock::time_point> deadline{};
     std::vector<std::jthread> threads;
+    threads.reserve(connections);
     for (int connection = 0; connection < connections; ++connection) {
         threads.emplace_back([&, connection] {
             client asking{*context, port};
@@ -144,7 +146,7 @@ measured over_connections(int port, seconds time, const std::function<std::strin
 
 // The copies that one connection uploads, category by category, as games do.
 write_category upload_of(int connection, long count) {
-    const std::int64_t code_id = 100'000'000'000 + connection * players + count / categories % players;
+    const std::int64_t code_id = 100'000'000'000 + std::int64_t{connection} * players + count / categories % players;
     const int number = static_cast<int>(count % categories);
     return {{code_id, number}, std::string(text_size, static_cast<char>('a' + number)) + "/"};
 }
@@ -189,11 +191,12 @@ int measure(const options& chosen) {
     if (!::mkdtemp(made.data())) throw std::system_error{errno, std::generic_category(), chosen.dir};
     const std::filesystem::path home = made;
     const seconds time{chosen.seconds};
-    const std::string asking_time = "GET /time/time_internet.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const auto tell_time = [](int, long) { return std::string{asking_time}; };
 
-    const auto tell_time = [&](int, long) { return asking_time; };
-
-    std::vector<double> times, other_times, uploaded, serial;
+    std::vector<double> times;
+    std::vector<double> other_times;
+    std::vector<double> uploaded;
+    std::vector<double> serial;
     long failed = 0;
     {
         const server_process running{chosen.program, home / "server"};
