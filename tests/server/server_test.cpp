@@ -127,6 +127,7 @@ TEST(server, makes_what_it_needs_once_and_keeps_its_key_to_itself) {
 }
 
 TEST(server, keeps_all_that_it_makes_from_other_users_and_also_what_an_older_start_left_open) {
+    // The umask of most shells, which leaves what a program makes readable by everybody.
     const mode_t usual = ::umask(S_IWGRP | S_IWOTH);
     running_server host;
     ::umask(usual);
