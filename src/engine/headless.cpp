@@ -43,7 +43,7 @@ void memory_disk::remove(std::string_view path) {
 
 void memory_disk::make_folder(std::string_view path) {
     require(folders.contains(folder_of(path)), path);
-    folders.emplace(path);
+    if (!files.contains(path)) folders.emplace(path); // a file in the way leaves no folder to write into
 }
 
 void memory_disk::sync(std::string_view path) {

@@ -30,6 +30,8 @@ constexpr auto notices = std::to_array<wording>({
     {save_button::notice::failure,
      "저장하지 못했습니다.#저장 공간을 확인한 뒤 다시 눌러 주세요.#이전에 저장한 내용은 그대로 남아 있습니다.",
      "The game could not be saved.#Check your storage space and try again.#Your earlier save is safe."},
+    {save_button::notice::backup_failed, "저장했습니다.#다만 백업 사본을 만들지 못했습니다.#저장 공간을 확인해 주세요.",
+     "The game has been saved.#But its backup copy could not be made.#Check your storage space."},
     {save_button::notice::reminder,
      "오늘 세이브 버튼을 누르지 않았습니다.#세이브 버튼을 눌러주세요! (만약 게임이 초기화되었을 시 세이브 버튼을 누르지 마시고 텀발 카페에 개발자에게 1대1 채팅을 보내주세요.)",
      "You have not pressed the save button today.#Please press save button!"},
@@ -56,8 +58,11 @@ save_button::save_button() {
 void save_button::on_tap() {
     auto* saver = game().first<save>();
     if (game().popup_open() || lock_.running() || !saver) return;
-    failed_ = !saver->full_save(save::old_files::remove) || !make_backups();
-    if (failed_) return;
+    if (!saver->full_save(save::old_files::remove)) {
+        trouble_ = notice::failure;
+        return;
+    }
+    if (!make_backups()) trouble_ = notice::backup_failed;
     image_index = pressed_frame; // it shows a tick
     game().create<particle_emitter>(position(), firework(yellow)).depth = depth + 1;
     game().play(sound::risen);
@@ -65,29 +70,23 @@ void save_button::on_tap() {
 
 bool save_button::make_backups() {
     for (const auto folder : {tumbal_save1, tumbal_save2}) make_backup_folder(game(), folder);
-    if (!pressed_today() && !count_new_day()) return false;
+    const bool daily_copy_made = pressed_today() || count_new_day();
 
     auto& days = game().state.load_open_num;
-    if (days < days_per_second_backup) return true;
+    if (days < days_per_second_backup) return daily_copy_made;
     if (!copy_to_backup(game(), tumbal_save2)) return false;
     days = 0;
-    return true;
+    return daily_copy_made;
 }
 
-// A day whose copy fails is not counted, so that the next press makes it.
+// The day counts even when its copy fails, or every later press would upload the cloud copy again.
 bool save_button::count_new_day() {
     auto& state = game().state;
-    const auto set_counters = [&](int day, int days) {
-        state.load_open_day = day;
-        state.load_open_num = days;
-        game().save_at_once(state.load_open_num, state.load_open_day);
-    };
-    const int last_day = state.load_open_day;
-    set_counters(game().ports.device.local_time().day, state.load_open_num + 1);
+    state.load_open_day = game().ports.device.local_time().day;
+    ++state.load_open_num;
+    game().save_at_once(state.load_open_num, state.load_open_day);
     game().first<save>()->upload_requested = true;
-    if (copy_to_backup(game(), tumbal_save1)) return true;
-    set_counters(last_day, state.load_open_num - 1);
-    return false;
+    return copy_to_backup(game(), tumbal_save1);
 }
 
 bool save_button::pressed_today() const {
@@ -104,7 +103,7 @@ void save_button::lock() {
 
 void save_button::unlock() {
     image_index = 0;
-    failed_ = false;
+    trouble_ = notice::none;
 }
 
 void save_button::on_end_step() {
@@ -114,7 +113,7 @@ void save_button::on_end_step() {
 
 save_button::notice save_button::shown_notice() const {
     const auto& state = game().state;
-    if (failed_) return notice::failure;
+    if (trouble_ != notice::none) return trouble_;
     if (save_backup_ && state.load_open_day != 0 && !pressed_today()) return notice::reminder;
     if (state.save_damage) return notice::damage;
     return image_index == pressed_frame ? notice::just_saved : notice::none;

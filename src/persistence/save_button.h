@@ -7,7 +7,7 @@ namespace dornwick {
 
 class save_button final : public actor {
 public:
-    enum class notice : std::uint8_t { none, failure, reminder, damage, just_saved };
+    enum class notice : std::uint8_t { none, failure, backup_failed, reminder, damage, just_saved };
 
     save_button();
 
@@ -26,8 +26,8 @@ private:
     void check_reminder();
     void unlock();
 
-    bool save_backup_ = false; // the reminder may show
-    bool failed_ = false;      // the last press didn't get everything onto the disk
+    bool save_backup_ = false;      // the reminder may show
+    notice trouble_ = notice::none; // what the last press failed to get onto the disk
     alarm reminder_{this, &save_button::check_reminder};
     alarm lock_{this, &save_button::unlock};
 };

@@ -1,6 +1,7 @@
 #include "persistence/save.h"
 
 #include "persistence/backups.h"
+#include "persistence/online/cloud_copy.h"
 #include "persistence/save_button.h"
 #include "persistence/saved_game.h"
 
@@ -9,6 +10,7 @@ namespace dornwick {
 namespace {
 
 using notice = save_button::notice;
+using request = scripted_http::request;
 
 void press_on_day(stage& play, int day) {
     play.device.now.day = day;
@@ -71,6 +73,30 @@ TEST(save_button, copies_and_uploads_once_a_day_and_keeps_every_third_day) {
     EXPECT_EQ(saved_number(play, "gold", "tumbal_save1/"), 8);
     EXPECT_EQ(saved_number(play, "gold", "tumbal_save2/"), 7);
     EXPECT_EQ(play.state().load_open_num, 1);
+}
+
+TEST(save_button, says_when_only_the_backup_failed_and_counts_that_day_once) {
+    village_stage play;
+    const auto uploads = [&] {
+        return static_cast<int>(std::ranges::count(play.server.waiting, "data/data_upload.php", &request::path));
+    };
+    play.disk.files["tumbal_save1"] = "a file in the way";
+    for (const int presses : {1, 2}) {
+        press_on_day(play, 5);
+        EXPECT_EQ(play.the<save_button>().shown_notice(), presses == 1 ? notice::backup_failed : notice::just_saved);
+        EXPECT_EQ(play.heard(sound::risen), 1);
+        EXPECT_EQ(saved_number(play, "gold"), 5);
+        EXPECT_EQ(saved_number(play, "load_open_day"), 5);
+        EXPECT_EQ(play.state().load_open_num, 1);
+        EXPECT_EQ(uploads(), static_cast<int>(category_count));
+    }
+    const auto told = [](const std::string& line) { return line.starts_with("could not back up the saved game"); };
+    EXPECT_EQ(std::ranges::count_if(play.device.warnings, told), 1);
+
+    for (const int day : {6, 7}) press_on_day(play, day);
+    EXPECT_EQ(play.state().load_open_num, 0);
+    EXPECT_EQ(saved_number(play, "gold", "tumbal_save2/"), 7);
+    EXPECT_EQ(play.step(150).the<save_button>().shown_notice(), notice::none);
 }
 
 TEST(save_button, waits_for_popups_and_for_five_seconds_after_any_save) {
