@@ -10,17 +10,19 @@
 #include "persistence/store/save_set.h"
 #include "text/language.h"
 
+#include <algorithm>
+
 namespace dornwick {
 
 namespace {
 
 constexpr std::array<std::string_view, 4> folders_with_sets{"", user_save1, tumbal_save1, tumbal_save2};
 
-// Tells whether every record was sound.
+// Tells whether every record was loaded, and sound.
 bool load_set(game& game, const save_set& set) {
     const auto contents = set.contents();
     load_var(game.state, contents.variables);
-    bool sound = true;
+    bool sound = std::ranges::none_of(set.files(), leaves_records_out);
     for (const family which : all_families) {
         for (const auto& record : contents[which]) sound &= restore(game, which, record);
     }

@@ -150,7 +150,7 @@ TEST(load, a_pet_comes_back_without_an_unknown_piece_and_the_set_is_kept_aside) 
 }
 
 TEST(load, wild_values_spare_the_sound_records) {
-    for (const auto& [count, loaded] : {std::pair{"1e18", 3}, {"-5", 3}, {"inf", 3}, {"2", 1}}) {
+    for (const auto& [count, loaded] : {std::pair{"1e18", 3}, {"2", 1}}) {
         SCOPED_TRACE(count);
         stage play;
         const auto head = std::string{"[obj_index]\ninst_number="} + count;
@@ -161,6 +161,20 @@ TEST(load, wild_values_spare_the_sound_records) {
         reload(play).enter(room_id::village).step(30);
         EXPECT_EQ(play.count<unit_pet>(), loaded);
         EXPECT_EQ(play.the<get_item>().item_num, 1);
+    }
+}
+
+TEST(load, a_count_below_zero_or_of_no_number_loads_none_and_keeps_the_set_aside) {
+    for (const auto& [count, loaded] : {std::pair{"-5", 0}, {"-0.5", 0}, {"x", 0}, {"inf", 0}, {"", 0}, {"2", 2}}) {
+        SCOPED_TRACE(count);
+        stage play;
+        const auto pets = std::string{"[obj_index]\ninst_number="} + count + "\n[num]\n0=1000006\n1=1000007\n";
+        put_file(play, "kov_obj_unit_pet.ini", pets);
+        EXPECT_EQ(reload(play).count<unit_pet>(), loaded);
+        play.enter(room_id::village).game().save_system();
+        EXPECT_EQ(reload(play).count<unit_pet>(), loaded);
+        const auto kept = play.disk.read("damaged_save1/kov_obj_unit_pet.ini");
+        EXPECT_EQ(kept.value_or(""), loaded == 0 ? transformed(pets) : "");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "persistence/store/save_set.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace dornwick {
@@ -25,6 +26,19 @@ ini family_file(const std::vector<saved_fields>& records) {
     return file;
 }
 
+// Those whose index is below the count, in the order of their indexes. A file without a count has none.
+std::map<double, saved_fields> indexed_records(const ini& file, double count) {
+    std::map<double, saved_fields> by_index;
+    if (!file.has(index_section, count_key)) return by_index;
+    for (const auto& section : file.sections()) {
+        for (const auto& [key, value] : section.entries) {
+            const double index = parse_real(key).value_or(-1);
+            if (index >= 0 && index < count) by_index[index].push_back({section.name, value});
+        }
+    }
+    return by_index;
+}
+
 } // namespace
 
 saved_fields variables_in(const ini& file) {
@@ -40,20 +54,12 @@ void set_variables(ini& file, const saved_fields& variables) {
     for (const auto& field : variables) set_field(file, main_section, field.key, field);
 }
 
-// Goes by the keys that are there, so that no count can make it run long. One that is nonsense bounds nothing.
+// Goes by the keys that are there, so that no count can make it run long. One below zero, or no number, counts none.
 std::vector<saved_fields> records_in(const ini& file) {
-    if (!file.has(index_section, count_key)) return {};
-    const double count = file.real(index_section, count_key, -1);
-    std::map<double, saved_fields> by_index;
-    for (const auto& section : file.sections()) {
-        for (const auto& [key, value] : section.entries) {
-            const double index = parse_real(key).value_or(-1);
-            if (index >= 0 && (index < count || count < 0)) by_index[index].push_back({section.name, value});
-        }
-    }
     std::vector<saved_fields> records;
-    records.reserve(by_index.size());
-    for (auto& [index, record] : by_index) records.push_back(std::move(record));
+    for (auto& [index, record] : indexed_records(file, file.real(index_section, count_key, 0))) {
+        records.push_back(std::move(record));
+    }
     return records;
 }
 
@@ -71,6 +77,11 @@ bool is_damaged(const protected_ini& file) {
     if (!file.exists()) return false;
     if (file.has_hole()) return true;
     return file.name == main_file ? variables_in(file.values).empty() : !file.values.has(index_section, count_key);
+}
+
+bool leaves_records_out(const protected_ini& file) {
+    if (file.values.real(index_section, count_key, -1) >= 0) return false;
+    return !indexed_records(file.values, std::numeric_limits<double>::infinity()).empty();
 }
 
 bool is_from_full_save(const protected_ini& main) {

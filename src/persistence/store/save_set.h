@@ -50,6 +50,8 @@ private:
 };
 
 bool is_damaged(const protected_ini& file);
+// A family file whose count is below zero or no number: it holds records, but loads none of them.
+bool leaves_records_out(const protected_ini& file);
 bool is_from_full_save(const protected_ini& main);
 
 } // namespace dornwick
