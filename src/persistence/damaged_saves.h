@@ -10,7 +10,8 @@ namespace dornwick {
 // that merely lacks a file would pass for sound.
 enum class unopened_files : std::uint8_t { leave, move };
 
-// Copies the set into a folder of its own, unless one holds it already. Throws disk_error.
+// Copies the set, with the retired files beside it, into a folder of its own, unless one holds them already. Throws
+// disk_error.
 void keep_aside(disk& storage, unopened_files unopened);
 
 } // namespace dornwick

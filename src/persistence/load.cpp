@@ -66,8 +66,10 @@ void continue_saved_game(game& game) {
     const bool recovering = should_recover(found, copy);
     const bool sound = load_set(game, recovering ? copy : found);
     game.state.save_damage = recovering;
-    if (recovering || found.damaged() || !sound) report_damage(game);
-    if (convert_retired_files(game)) game.create_unless_exists<save_owed>().converted = true;
+    const auto converted = convert_retired_files(game);
+    if (converted != conversion::none) game.create_unless_exists<save_owed>().converted = true;
+    // The first full save deletes the retired files, so one that could not be read is kept aside with the set.
+    if (recovering || found.damaged() || !sound || converted == conversion::with_unreadable_files) report_damage(game);
 }
 
 void load_backup(game& game, std::string_view folder) {

@@ -1,5 +1,6 @@
 #include "persistence/legacy/old_names.h"
 #include "persistence/save.h"
+#include "persistence/save_button.h"
 #include "persistence/saved_game.h"
 
 namespace dornwick {
@@ -83,6 +84,28 @@ TEST(legacy, files_without_their_leader_are_not_converted_and_go_with_the_next_a
     EXPECT_EQ(play.count<get_item>(), 0);
     EXPECT_TRUE(play.disk.exists("kov_obj_ore.ini"));
     EXPECT_FALSE(play.step(save::data_save_time).disk.exists("kov_obj_ore.ini"));
+}
+
+TEST(legacy, a_file_that_cant_be_read_is_kept_aside_before_the_save_that_deletes_it) {
+    const auto old_file = [](const std::string& text) { return transformed(text); };
+    const auto files = std::to_array<std::tuple<std::string, std::string, bool>>({
+        {"kov_obj_weapon.ini", "rubbish", true},
+        {"kov_obj_death.ini", old_file("[obj_index]\ninst_number=-1\n[item]\n0=f_fire6\n"), true},
+        {"kov_obj_item_skill_book.ini", old_file(std::string{"[obj_index]\ninst_number=1\n\0\0\0[x]\n0=5\n", 37}),
+         true},
+        {"kov_obj_f_warehouse.ini", old_file("[obj_index]\ninst_number=1\n[item]\n0=f_boss5\n"), false},
+        {"kov_obj_shop_skill_book.ini", "rubbish", false}, // never read
+    });
+    for (const auto& [name, bytes, kept] : files) {
+        SCOPED_TRACE(name);
+        stage play;
+        put_old_file(play, "friend", 1, "0=f_fire10\n");
+        play.disk.files[name] = bytes;
+        reload(play).enter(room_id::village).tap(play.the<save_button>());
+        EXPECT_FALSE(play.disk.exists(name));
+        EXPECT_EQ(play.disk.read("damaged_save1/" + name), kept ? std::optional{bytes} : std::nullopt);
+        EXPECT_EQ(reload(play).count<unit_pet>(), 1);
+    }
 }
 
 } // namespace dornwick

@@ -9,6 +9,7 @@
 #include "persistence/store/save_set.h"
 #include "units/skill_books/item_skill_book.h"
 
+#include <algorithm>
 #include <span>
 
 namespace dornwick {
@@ -131,27 +132,41 @@ void datsp3(game& game) {
     }
 }
 
+constexpr std::array item_files{retired::weapons, retired::eggs, retired::ores, retired::consumables,
+                                retired::materials};
+constexpr std::array pet_files{retired::pets, retired::stored_pets, retired::graves};
+constexpr std::array book_files{retired::skill_books};
+
 struct converter {
-    std::string_view started_by;
+    std::span<const std::string_view> reads; // the first starts it
     void (*run)(game&);
 };
 
 constexpr auto converters = std::to_array<converter>({
-    {retired::weapons, datsp},
-    {retired::pets, datsp2},
-    {retired::skill_books, datsp3},
+    {item_files, datsp},
+    {pet_files, datsp2},
+    {book_files, datsp3},
 });
+
+bool unreadable(const game& game, std::string_view file) {
+    const auto found = open(game, file);
+    return is_damaged(found) || leaves_records_out(found);
+}
 
 } // namespace
 
-bool convert_retired_files(game& game) {
-    bool any = false;
-    for (const auto& [started_by, run] : converters) {
-        if (!open(game, started_by).exists()) continue;
+conversion convert_retired_files(game& game) {
+    auto done = conversion::none;
+    for (const auto& [reads, run] : converters) {
+        if (!open(game, reads.front()).exists()) continue;
         run(game);
-        any = true;
+        if (std::ranges::any_of(reads, [&](std::string_view file) { return unreadable(game, file); })) {
+            done = conversion::with_unreadable_files;
+        } else if (done == conversion::none) {
+            done = conversion::whole;
+        }
     }
-    return any;
+    return done;
 }
 
 } // namespace dornwick
