@@ -14,7 +14,9 @@ bool holds_every_file(const game& game, std::string_view folder) {
 }
 
 bool holds_complete_set(const game& game, std::string_view folder) {
-    return holds_every_file(game, folder) && !save_set{{game.ports.disk, folder}}.damaged();
+    const save_set found{{game.ports.disk, folder}};
+    return holds_every_file(game, folder) && !found.damaged() &&
+           std::ranges::none_of(found.files(), leaves_records_out);
 }
 
 bool make_backup_folder(game& game, std::string_view folder) {

@@ -15,7 +15,7 @@ constexpr std::string_view tumbal_save2 = "tumbal_save2"; // every third of thos
 
 // Every file is there. Only the crops may be absent, since older backups were made without them.
 bool holds_every_file(const game& game, std::string_view folder);
-// Every file is there and none is damaged.
+// Every file is there, none is damaged and each loads all the records it holds.
 bool holds_complete_set(const game& game, std::string_view folder);
 
 // Each of these warns of a failure, leaves the folder as it was, and tells whether it succeeded.

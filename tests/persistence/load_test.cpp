@@ -247,6 +247,8 @@ TEST(load, a_backup_is_loaded_whole_and_never_mixed_into_the_set_it_replaces) {
     play.disk.remove("user_save1/kov_obj_skill_book.ini");
     EXPECT_FALSE(holds_complete_set(play.game(), user_save1));
     EXPECT_TRUE(holds_complete_set(play.game(), tumbal_save2));
+    put_file(play, "user_save1/kov_obj_skill_book.ini", "[obj_index]\ninst_number=-1\n[num]\n0=1000001\n");
+    EXPECT_FALSE(holds_complete_set(play.game(), user_save1)) << "it would load without its books";
 
     load_backup(play.relaunch().game(), tumbal_save2);
     play.enter(room_id::village).game().save_at_once(play.state().gold);
