@@ -49,7 +49,7 @@ std::string first_column(sqlite3_stmt* row) {
 
 uploads::uploads(const std::filesystem::path& file) {
     // SQLite makes the journals as open as the database, which an older start left open to every user.
-    for (const auto* ending : {"", "-wal", "-shm"}) keep_private(file.string() + ending);
+    for (const auto* ending : {"", "-journal", "-wal", "-shm"}) keep_private(file.string() + ending);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
