@@ -97,10 +97,13 @@ public:
 
     // So that the first request doesn't pay for it.
     void connect() {
+        ++connections_made_;
         link_.reset(BIO_new_ssl_connect(&context_));
         BIO_set_conn_hostname(link_.get(), address_.c_str());
         if (BIO_do_handshake(link_.get()) != 1) link_.reset();
     }
+
+    long connections_made() const { return connections_made_; }
 
 private:
     bool hang_up() {
@@ -111,11 +114,13 @@ private:
     SSL_CTX& context_;
     std::string address_;
     owned<BIO, BIO_free_all> link_;
+    long connections_made_ = 0;
 };
 
 struct measured {
     double rate = 0; // a second
     long failed = 0;
+    long reconnected = 0; // where the server closed a connection that it could have kept
 };
 
 // Each connection sends its next request once the last is answered, for the given time.
@@ -123,6 +128,7 @@ measured over_connections(int port, seconds time, const std::function<std::strin
     const owned<SSL_CTX, SSL_CTX_free> context{SSL_CTX_new(TLS_client_method())};
     std::atomic<long> answered = 0;
     std::atomic<long> failed = 0;
+    std::atomic<long> reconnected = 0;
     std::latch ready{connections + 1};
     std::atomic<clock::time_point> deadline{};
     std::vector<std::jthread> threads;
@@ -135,13 +141,14 @@ measured over_connections(int port, seconds time, const std::function<std::strin
             for (long count = 0; clock::now() < deadline.load(); ++count) {
                 ++(asking.ask(request_of(connection, count)) ? answered : failed);
             }
+            reconnected += asking.connections_made() - 1;
         });
     }
     const auto start = clock::now();
     deadline = start + std::chrono::duration_cast<clock::duration>(time);
     ready.arrive_and_wait();
     threads.clear();
-    return {static_cast<double>(answered) / seconds{clock::now() - start}.count(), failed};
+    return {static_cast<double>(answered) / seconds{clock::now() - start}.count(), failed, reconnected};
 }
 
 // The copies that one connection uploads, category by category, as games do.
@@ -198,6 +205,7 @@ int measure(const options& chosen) {
     std::vector<double> uploaded;
     std::vector<double> serial;
     long failed = 0;
+    long reconnected = 0;
     {
         const server_process running{chosen.program, home / "server"};
         std::optional<server_process> other;
@@ -209,6 +217,7 @@ int measure(const options& chosen) {
             uploaded.push_back(stored.rate);
             serial.push_back(serial_commits(home / "serial.db", time));
             failed += told.failed + stored.failed;
+            reconnected += told.reconnected + stored.reconnected;
             std::printf("run %d: time %.0f a second, durable uploads %.0f a second, serial commits %.0f a second", run,
                         times.back(), uploaded.back(), serial.back());
             if (other) {
@@ -224,11 +233,11 @@ int measure(const options& chosen) {
 
     const double ratio = median(uploaded) / median(serial);
     std::printf("median of %d runs of %.0f s over %d connections: time %.0f a second; durable uploads %.0f a second, "
-                "%.2f times the serial commits (%.0f a second); %ld failed\n",
+                "%.2f times the serial commits (%.0f a second); %ld failed, %ld connections made anew\n",
                 chosen.runs, chosen.seconds, connections, median(times), median(uploaded), ratio, median(serial),
-                failed);
+                failed, reconnected);
     if (!other_times.empty()) std::printf("the other's time: %.0f a second\n", median(other_times));
-    return ratio >= 2 && failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return ratio >= 2 && failed == 0 && reconnected == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
