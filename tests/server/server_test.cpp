@@ -152,7 +152,7 @@ TEST(server, keeps_all_that_it_makes_from_other_users_and_also_what_an_older_sta
 
     // An older start left everything open to every user.
     host.stop(SIGKILL);
-    std::ofstream{host.home() / "uploads.db-journal"}; // the rollback journal that an older start may leave
+    std::ofstream{host.home() / "uploads.db-journal"}.close(); // the rollback journal that an older start may leave
     for (const auto& each : everything()) {
         permissions(each, is_directory(each) ? owner_all | group_read | group_exec | others_read | others_exec
                                              : owner_read | owner_write | group_read | others_read);
