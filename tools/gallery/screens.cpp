@@ -24,6 +24,7 @@
 #include "persistence/online/ranking.h"
 #include "units/attacks/parent_attack.h"
 #include "units/attacks/point_text.h"
+#include "units/unit_mob.h"
 #include "units/unit_pet.h"
 
 #include <algorithm>
@@ -43,6 +44,9 @@ constexpr point to_pets{198, 10};
 
 constexpr int help_topics = 20;
 constexpr int fight_frames = 240;
+constexpr int crowd_frames = 150;
+
+constexpr int horde_size = 25; // as in the heaviest fight
 
 // Much is going on, and the fighters don't hide one another.
 double liveliness(const game& game) {
@@ -130,6 +134,13 @@ void shoot_item_boxes(lived_in play) {
     play.tap(panel + point{20, 65}).step(30).shoot("upgrade-panel-at-work");
 }
 
+// A late-game party that stands close, all their labels over one another's.
+void shoot_village_crowd(lived_in play) {
+    double x = 95;
+    for (auto& pet : play.game().all<unit_pet>()) pet.x = std::exchange(x, x + 18);
+    play.step(8).shoot("village-crowd");
+}
+
 void shoot_selectors(lived_in play) {
     play.enter(room_id::waiting_shop).shoot("waiting-shop");
     play.enter(room_id::waiting_hunt).shoot("waiting-hunt");
@@ -163,6 +174,23 @@ void shoot_arena(lived_in play) {
     play.shoot_fight("fight-arena");
 }
 
+// The party against 25 monsters of the highest classes, at the moment when most numbers are afloat.
+void shoot_crowded_fight(lived_in play) {
+    play.enter(room_id::waiting_hunt).choose(0).choose(0).choose(9);
+    auto& game = play.game();
+    game.destroy_all<unit_mob>();
+    for (int i = 0; i < horde_size; ++i) {
+        spawn_monster(game, species::of(static_cast<element>(i % element_count), 10 - i / element_count));
+    }
+    play.inspect_a_pet().step_until([&] { return game.exists<parent_attack>(); });
+    int most = -1;
+    for (int frame = 0; frame < crowd_frames && fight_is_on(game); frame += 3, play.step(3)) {
+        if (game.count<point_text>() <= most) continue;
+        most = game.count<point_text>();
+        play.shoot("fight-crowd");
+    }
+}
+
 void shoot_shops(lived_in play) {
     play.visit(zone::shop);
     for (int page = 1; page <= next::room_num; ++page) {
@@ -193,11 +221,13 @@ void shoot_outings(lived_in play) {
 void shoot_screens(const tables& data, photographer& camera) {
     shoot_first_minutes({data, camera});
     shoot_village({data, camera});
+    shoot_village_crowd({data, camera, {10, 20, 38, 47, 65, 80, 86}});
     shoot_item_boxes({data, camera});
     shoot_selectors({data, camera});
     shoot_shops({data, camera});
     shoot_outings({data, camera});
     shoot_arena({data, camera, {90, 80, 106}});
+    shoot_crowded_fight({data, camera, {10, 20, 30, 40, 50, 60, 70}});
     // Each element meets a party of the next one, so that every element is seen on both sides.
     for (int index = 0; index < element_count; ++index) {
         shoot_hunt({data, camera, spread_party(data, (index + 1) % element_count)}, static_cast<element>(index));
