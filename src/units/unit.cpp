@@ -7,6 +7,7 @@
 #include "units/attacks/attack.h"
 #include "units/attacks/point_text.h"
 #include "units/buffs/buff.h"
+#include "units/gauges.h"
 #include "units/unit_mob.h"
 #include "units/unit_pet.h"
 
@@ -62,6 +63,7 @@ unit::unit(species_id id, const species_row& species, side born_as)
 }
 
 void unit::on_create() {
+    game().create_unless_exists<gauges>();
     ab_bonus = roll_ab_bonus(game().random, row, kind);
     stand_on_floor();
 }
@@ -236,15 +238,19 @@ void unit::draw_body(canvas& screen) const {
     screen.sprite(shown_sprite(), position(), {.frame = image_index, .scale = {static_cast<double>(unit_dir), 1}});
 }
 
-void unit::draw_gauge(canvas& screen, bar filling, std::string_view words, colour paint) const {
+void unit::draw_gauge(canvas& screen, double lift) const {
+    const auto [filling, paint] = gauge();
     const point full = info(spr::hp_stick).size;
-    const double top = y - origin().y;
-    const point corner{x - full.x / 2, top - 6};
+    const double top = y - origin().y - lift;
+    const point corner{x - full.x / 2, top - bar_rise};
     // A unit has no maximum before its first step.
     const double share = hp_max() > 0 ? hp / hp_max() : 1;
     screen.sprite(spr::hp_stick, corner);
     screen.sprite_part(spr::hp_stick, static_cast<int>(filling), rect::at({}, {full.x * share, full.y}), corner);
-    screen.text({x + 3, top - 7}, words, centred(font_spr_base, paint));
+    screen.text({x + label_shift, top - label_rise}, label(), centred(font_spr_base, paint));
+    for (const auto& icon : buffs.row()) {
+        screen.sprite(icon->sprite, icon->position() - point{0, lift}, {.frame = icon->image_index});
+    }
 }
 
 } // namespace dornwick

@@ -6,7 +6,7 @@
 #include "units/buffs/buff_kind.h"
 #include "units/stats.h"
 
-#include <string_view>
+#include <string>
 
 namespace dornwick {
 
@@ -46,6 +46,11 @@ public:
     // How high above the floor it stands just now.
     virtual double floor_gap() const;
     virtual void stand_on_floor();
+    // What its gauge says, and whether it is drawn at all.
+    virtual std::string label() const = 0;
+    virtual bool drawn() const { return visible; }
+    // Its bar, label and buff icons, raised by `lift`. The gauges are drawn together, after all units.
+    void draw_gauge(canvas& screen, double lift) const;
 
     const species_row& row;
     const species_id num;
@@ -77,6 +82,10 @@ protected:
     };
     // The frames of spr::hp_stick after its background.
     enum class bar : std::uint8_t { pet = 1, leader, monster };
+    struct gauge_look {
+        bar filling;
+        colour paint; // of the label
+    };
 
     // The row is blank when the table lacks the species; its id is kept all the same, for the save.
     unit(species_id id, const species_row& species, side born_as);
@@ -85,8 +94,8 @@ protected:
     void show_as(const pictures& set);
     void update_totals();
     void update_level_stats();
+    virtual gauge_look gauge() const = 0;
     void draw_body(canvas& screen) const;
-    void draw_gauge(canvas& screen, bar filling, std::string_view words, colour paint) const;
 
 private:
     enum class refresh : std::uint8_t { none, totals, level };

@@ -57,7 +57,14 @@ void unit_mob::on_step() {
 
 void unit_mob::draw(canvas& screen) const {
     draw_body(screen);
-    draw_gauge(screen, bar::monster, "lv" + std::to_string(unit_lv), label_red);
+}
+
+unit::gauge_look unit_mob::gauge() const {
+    return {bar::monster, label_red};
+}
+
+std::string unit_mob::label() const {
+    return "lv" + std::to_string(unit_lv);
 }
 
 } // namespace dornwick

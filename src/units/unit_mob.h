@@ -11,9 +11,13 @@ public:
 
     void on_step() override;
     void draw(canvas& screen) const override;
+    std::string label() const override;
 
     double unit_get_exp; // shared among the pets
     whole unit_get_gold; // the least of a gold drop
+
+private:
+    gauge_look gauge() const override;
 };
 
 // At its species' maximum level. The spawner may change its level, worth and speed before its first step.

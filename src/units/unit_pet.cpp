@@ -205,10 +205,16 @@ std::string unit_pet::label() const {
     return fmt::format("{}lv{}", full_grown() && row.max_lv != 0 ? "A" : "", unit_lv); // the font's "A" is a crown
 }
 
+bool unit_pet::drawn() const {
+    return visible && !party_hidden(game());
+}
+
+unit::gauge_look unit_pet::gauge() const {
+    return {is_leader() ? bar::leader : bar::pet, white};
+}
+
 void unit_pet::draw(canvas& screen) const {
-    if (party_hidden(game())) return;
-    draw_body(screen);
-    draw_gauge(screen, is_leader() ? bar::leader : bar::pet, label(), white);
+    if (drawn()) draw_body(screen);
 }
 
 } // namespace dornwick

@@ -16,6 +16,8 @@ public:
     void on_tap() override;
     void on_double_tap() override;
     void draw(canvas& screen) const override;
+    std::string label() const override;
+    bool drawn() const override;
     double floor_gap() const override;
     void stand_on_floor() override;
 
@@ -44,11 +46,11 @@ public:
     mix_state mix = mix_state::none;
 
 private:
+    gauge_look gauge() const override;
     void take_offered_equipment();
     void level_up();
     void die();
     void offer_for_mixing();
-    std::string label() const;
 
     std::optional<int> unit_costume_;
     alarm mix_delay_{this}; // while it runs, taps leave `mix` alone

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "units/attacks/point_text.h"
 #include "units/buffs/buff_rules.h"
+#include "units/gauges.h"
 #include "units/unit.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace {
 using effect = buff_rule::effect;
 
 constexpr double most_damage_a_tick = 999;
-constexpr double icon_lift = 15;
 constexpr double icon_gap = 1;
 
 } // namespace
@@ -49,7 +49,7 @@ void buff::on_step() {
 
 void buff::on_end_step() {
     if (game().in_village() || !target) return destroy();
-    move_to({target->x + buff_x_, target->y - target->origin().y - icon_lift});
+    move_to({target->x + buff_x_, target->y - target->origin().y - icon_rise});
 }
 
 void buff::on_destroy() {

@@ -18,6 +18,8 @@ public:
     void on_step() override;
     void on_end_step() override;
     void on_destroy() override;
+    // Its unit draws it, with its gauge.
+    void draw(canvas& /*screen*/) const override {}
 
     const handle<unit> target;
     const buff_kind num;

@@ -54,6 +54,8 @@ constexpr std::size_t index_of(buff_kind kind) {
 class carried_buffs {
 public:
     bool has(buff_kind kind) const { return index_of(kind) < buff_kind_count && kinds_[index_of(kind)]; }
+    // Oldest first, as their icons stand in a row.
+    const std::vector<handle<buff>>& row() const { return row_; }
     // Feeds the unit's life steal, if it has any.
     void note_damage_dealt(double damage) {
         if (has(buff_kind::life_steal)) damage_pool_ += damage;
