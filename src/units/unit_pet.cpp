@@ -4,6 +4,7 @@
 #include "core/item_info.h"
 #include "core/tables.h"
 #include "items/get_item.h"
+#include "units/attacks/point_text.h"
 #include "units/effects.h"
 #include "units/experience.h"
 #include "units/graves/grave_pet.h"
@@ -162,7 +163,9 @@ void unit_pet::on_step() {
 
 void unit_pet::level_up() {
     if (!game().exists<lv_up_image>()) game().play(sound::lv_up);
-    game().create<lv_up_image>({x, y - 0.6 * origin().y});
+    // Apart from the numbers afloat, but over the pictures of the levels just before it, which it hides.
+    const point born{x, y - 0.6 * origin().y};
+    game().create<lv_up_image>(born + spread_afloat(game(), rect::around(born, info(spr::lv_up_image).size), true));
     unit_exp -= lv_up();
     ++unit_lv;
     update_level_stats();

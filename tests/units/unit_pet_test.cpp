@@ -2,6 +2,8 @@
 
 #include "core/item_info.h"
 #include "items/get_item.h"
+#include "support/glyph_sheet.h"
+#include "units/attacks/point_text.h"
 #include "units/experience.h"
 #include "units/test_species.h"
 
@@ -18,6 +20,29 @@ TEST(unit_pet, rises_one_level_a_frame_with_one_sound_for_all) {
     EXPECT_EQ(short_by_one.record(), (pet_record{pup, 3, 49}));
     EXPECT_EQ(exact.hp, 120);
     EXPECT_EQ(play.heard(sound::lv_up), 1);
+}
+
+TEST(unit_pet, its_level_up_and_the_numbers_born_with_it_dont_print_into_one_another) {
+    unit_stage play;
+    unit_pet& pet = play.pet({pup, 1});
+    play.step(45); // until the number of its first heal is gone
+    pet.unit_exp = pet.lv_up();
+    for (const double damage : {7, 1234, 56}) create_point_text(pet, point_form::damage, damage);
+    play.step(2); // its level-up, and then the rise of its hit points
+    create_point_text(pet, point_form::critical, 89);
+    ASSERT_EQ(play.count<point_text>(), 5);
+
+    glyph_sheet sheet;
+    play.game().draw(sheet);
+    std::vector<rect> afloat;
+    for (const auto& [ink, paint] : sheet.glyphs) {
+        if (paint.top_left != paint.bottom_left) afloat.push_back(ink); // the labels are not shaded
+    }
+    for (const auto& [sprite, box] : sheet.pictures) {
+        if (sprite == spr::lv_up_image) afloat.push_back(box);
+    }
+    EXPECT_GE(afloat.size(), 1 + 4 + 2 + 1 + 2 + 1); // the digits of the five numbers, and the picture
+    EXPECT_FALSE(any_overlap(afloat));
 }
 
 TEST(unit_pet, takes_its_share_of_experience_only_below_the_caps) {
