@@ -69,11 +69,15 @@ std::vector<std::optional<double>> gauge_lifts(const std::vector<rect>& areas) {
     return lifts;
 }
 
-} // namespace
+struct placed_gauge {
+    const unit* over;
+    double lift;
+};
 
-void gauges::draw(canvas& screen) const {
+// The gauges that are drawn, and how high. Both layers work it out alike, so that icons and labels stay together.
+std::vector<placed_gauge> placed_gauges(const game& game, canvas& screen) {
     std::vector<const unit*> crowd;
-    for (const unit& each : game().all<unit>()) {
+    for (const unit& each : game.all<unit>()) {
         if (each.drawn()) crowd.push_back(&each);
     }
     std::ranges::sort(crowd, in_front);
@@ -81,9 +85,22 @@ void gauges::draw(canvas& screen) const {
     areas.reserve(crowd.size());
     for (const unit* each : crowd) areas.push_back(gauge_area(*each, screen));
     const auto lifts = gauge_lifts(areas);
+    std::vector<placed_gauge> placed;
+    placed.reserve(crowd.size());
     for (std::size_t i = 0; i < crowd.size(); ++i) {
-        if (lifts[i]) crowd[i]->draw_gauge(screen, *lifts[i]);
+        if (lifts[i]) placed.push_back({crowd[i], *lifts[i]});
     }
+    return placed;
+}
+
+} // namespace
+
+void gauges::draw(canvas& screen) const {
+    for (const auto& [over, lift] : placed_gauges(game(), screen)) over->draw_gauge(screen, lift);
+}
+
+void gauge_icons::draw(canvas& screen) const {
+    for (const auto& [over, lift] : placed_gauges(game(), screen)) over->draw_buff_icons(screen, lift);
 }
 
 } // namespace dornwick

@@ -12,12 +12,24 @@ constexpr double icon_rise = 15;
 // The label stands this far right of the unit's middle.
 constexpr double label_shift = 3;
 
-// Draws the gauges of all units over all units, so that no body hides a label. Each gauge is raised clear of those
-// in front of it, or left out behind a greater crowd, where its unit is hidden too. Every unit sees that it exists.
+// Draws the bars and labels of all units over all units, so that no body hides a label. Each gauge is raised clear of
+// those in front of it, or left out behind a greater crowd, where its unit is hidden too. Every unit sees that it
+// exists.
 class gauges final : public actor {
 public:
     gauges() {
         depth = -821;
+        persistent = true;
+    }
+
+    void draw(canvas& screen) const override;
+};
+
+// Draws the buff icons of each gauge, raised with it, at the icons' own depth over the attacks and their sparks.
+class gauge_icons final : public actor {
+public:
+    gauge_icons() {
+        depth = -911;
         persistent = true;
     }
 

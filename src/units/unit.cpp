@@ -64,6 +64,7 @@ unit::unit(species_id id, const species_row& species, side born_as)
 
 void unit::on_create() {
     game().create_unless_exists<gauges>();
+    game().create_unless_exists<gauge_icons>();
     ab_bonus = roll_ab_bonus(game().random, row, kind);
     stand_on_floor();
 }
@@ -248,6 +249,9 @@ void unit::draw_gauge(canvas& screen, double lift) const {
     screen.sprite(spr::hp_stick, corner);
     screen.sprite_part(spr::hp_stick, static_cast<int>(filling), rect::at({}, {full.x * share, full.y}), corner);
     screen.text({x + label_shift, top - label_rise}, label(), centred(font_spr_base, paint));
+}
+
+void unit::draw_buff_icons(canvas& screen, double lift) const {
     for (const auto& icon : buffs.row()) {
         screen.sprite(icon->sprite, icon->position() - point{0, lift}, {.frame = icon->image_index});
     }

@@ -49,8 +49,9 @@ public:
     // What its gauge says, and whether it is drawn at all.
     virtual std::string label() const = 0;
     virtual bool drawn() const { return visible; }
-    // Its bar, label and buff icons, raised by `lift`. The gauges are drawn together, after all units.
+    // Its bar and label, and its buff icons, raised by `lift`. The gauges are drawn together, after all units.
     void draw_gauge(canvas& screen, double lift) const;
+    void draw_buff_icons(canvas& screen, double lift) const;
 
     const species_row& row;
     const species_id num;

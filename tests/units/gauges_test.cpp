@@ -3,6 +3,8 @@
 #include "support/glyph_sheet.h"
 #include "units/test_species.h"
 
+#include <algorithm>
+
 namespace dornwick {
 namespace {
 
@@ -21,7 +23,7 @@ TEST(gauges, each_label_of_a_crowd_reads_and_one_that_stands_apart_stays_where_i
     unit_stage play;
     std::vector<unit_pet*> crowd;
     for (int level = 10; level < 16; ++level) crowd.push_back(&play.pet({pup, level}));
-    play.pet({pup, 7}, 250);
+    const auto& apart = play.pet({pup, 7}, 250);
     play.step(45); // until the numbers of their first heal are gone
     // The others stand apart, where there is room.
     const auto gather = [&](int together) {
@@ -42,6 +44,14 @@ TEST(gauges, each_label_of_a_crowd_reads_and_one_that_stands_apart_stays_where_i
         EXPECT_EQ(of_the_one_apart(drawn), of_the_one_apart(spread_out)) << together;
     }
     EXPECT_EQ(gather(2).size(), spread_out.size()); // the one behind is lifted clear, not left out
+
+    // Its bar stands where it always has: centred over the sprite, 6 pixels above it.
+    glyph_sheet sheet;
+    play.game().draw(sheet);
+    const point bar_corner{apart.x - info(spr::hp_stick).size.x / 2, apart.y - apart.origin().y - 6};
+    EXPECT_TRUE(std::ranges::any_of(sheet.pictures, [&](const glyph_sheet::picture_drawn& drawn) {
+        return drawn.sprite == spr::hp_stick && drawn.box.corner() == bar_corner - info(spr::hp_stick).origin;
+    }));
 }
 
 } // namespace
