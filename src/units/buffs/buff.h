@@ -18,7 +18,7 @@ public:
     void on_step() override;
     void on_end_step() override;
     void on_destroy() override;
-    // Its unit draws it, with its gauge.
+    // The gauges draw its icon, raised with its unit's label.
     void draw(canvas& /*screen*/) const override {}
 
     const handle<unit> target;
