@@ -4,7 +4,7 @@
 #include "core/item_info.h"
 #include "core/tables.h"
 #include "items/get_item.h"
-#include "units/attacks/point_text.h"
+#include "units/attacks/afloat.h"
 #include "units/effects.h"
 #include "units/experience.h"
 #include "units/graves/grave_pet.h"

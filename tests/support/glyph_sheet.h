@@ -13,6 +13,7 @@ public:
     struct glyph_drawn {
         rect ink;
         tint paint;
+        double alpha;
     };
     struct picture_drawn {
         spr sprite;
@@ -22,7 +23,7 @@ public:
     void begin(const rect& /*view*/) override {}
     void picture(spr sprite, const rect& /*part*/, point at, const look& how) override {
         const rect box = rect::at(at - info(sprite).origin, info(sprite).size);
-        if (sprite == spr::font_base) return glyphs.push_back({glyph_ink.moved(box.corner()), how.tint});
+        if (sprite == spr::font_base) return glyphs.push_back({glyph_ink.moved(box.corner()), how.tint, how.alpha});
         pictures.push_back({sprite, box});
     }
     void fill(const rect& /*area*/, colour /*paint*/, double /*alpha*/, double /*corner_radius*/) override {}

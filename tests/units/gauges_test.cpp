@@ -13,8 +13,8 @@ std::vector<rect> labels_drawn(stage& play) {
     glyph_sheet sheet;
     play.game().draw(sheet);
     std::vector<rect> labels;
-    for (const auto& [ink, paint] : sheet.glyphs) {
-        if (ink.top > 30) labels.push_back(ink);
+    for (const auto& glyph : sheet.glyphs) {
+        if (glyph.ink.top > 30) labels.push_back(glyph.ink);
     }
     return labels;
 }

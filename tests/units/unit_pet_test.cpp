@@ -7,6 +7,8 @@
 #include "units/experience.h"
 #include "units/test_species.h"
 
+#include <algorithm>
+
 namespace dornwick {
 
 TEST(unit_pet, rises_one_level_a_frame_with_one_sound_for_all) {
@@ -22,6 +24,40 @@ TEST(unit_pet, rises_one_level_a_frame_with_one_sound_for_all) {
     EXPECT_EQ(play.heard(sound::lv_up), 1);
 }
 
+namespace {
+
+struct afloat_drawn {
+    std::vector<rect> numbers; // their glyphs and level-up pictures, while still plain to see
+    std::vector<rect> gauges;  // the glyphs of the labels, and the bars
+};
+
+afloat_drawn afloat_and_gauges(stage& play) {
+    glyph_sheet sheet;
+    play.game().draw(sheet);
+    afloat_drawn drawn;
+    for (const auto& [ink, paint, alpha] : sheet.glyphs) {
+        const bool shaded = paint.top_left != paint.bottom_left; // the labels are not
+        if (!shaded) {
+            drawn.gauges.push_back(ink);
+        } else if (alpha >= 0.5) {
+            drawn.numbers.push_back(ink);
+        }
+    }
+    for (const auto& [sprite, box] : sheet.pictures) {
+        if (sprite == spr::lv_up_image) drawn.numbers.push_back(box);
+        if (sprite == spr::hp_stick) drawn.gauges.push_back(box);
+    }
+    return drawn;
+}
+
+bool any_crossing(const std::vector<rect>& these, const std::vector<rect>& those) {
+    return std::ranges::any_of(these, [&](const rect& one) {
+        return std::ranges::any_of(those, [&](const rect& other) { return one.grown(-0.01).overlaps(other); });
+    });
+}
+
+} // namespace
+
 TEST(unit_pet, its_level_up_and_the_numbers_born_with_it_dont_print_into_one_another) {
     unit_stage play;
     unit_pet& pet = play.pet({pup, 1});
@@ -32,17 +68,27 @@ TEST(unit_pet, its_level_up_and_the_numbers_born_with_it_dont_print_into_one_ano
     create_point_text(pet, point_form::critical, 89);
     ASSERT_EQ(play.count<point_text>(), 5);
 
-    glyph_sheet sheet;
-    play.game().draw(sheet);
-    std::vector<rect> afloat;
-    for (const auto& [ink, paint] : sheet.glyphs) {
-        if (paint.top_left != paint.bottom_left) afloat.push_back(ink); // the labels are not shaded
-    }
-    for (const auto& [sprite, box] : sheet.pictures) {
-        if (sprite == spr::lv_up_image) afloat.push_back(box);
-    }
+    const auto afloat = afloat_and_gauges(play).numbers;
     EXPECT_GE(afloat.size(), 1 + 4 + 2 + 1 + 2 + 1); // the digits of the five numbers, and the picture
     EXPECT_FALSE(any_overlap(afloat));
+}
+
+TEST(unit_pet, numbers_that_keep_coming_in_a_heap_stay_clear_of_one_another_and_of_the_labels) {
+    unit_stage play;
+    std::array<unit_pet*, 4> heap{};
+    for (int i = 0; i < std::ssize(heap); ++i) heap.at(i) = &play.pet({pup, 10 + i}, 150 + 4 * i);
+    play.step(45); // until the numbers of their first heals are gone
+    // A number every third frame on each of them by turns, one in five of them critical.
+    for (int frame = 0; frame < 60; ++frame) {
+        if (const int born = frame / 3; frame % 3 == 0) {
+            const point_form form = born % 5 == 0 ? point_form::critical : point_form::damage;
+            create_point_text(*heap.at(born % heap.size()), form, 7 + 31 * (born % 9));
+        }
+        play.step();
+        const auto [numbers, gauges] = afloat_and_gauges(play);
+        ASSERT_FALSE(any_overlap(numbers)) << "after " << frame + 1 << " frames";
+        ASSERT_FALSE(any_crossing(numbers, gauges)) << "after " << frame + 1 << " frames";
+    }
 }
 
 TEST(unit_pet, takes_its_share_of_experience_only_below_the_caps) {

@@ -27,9 +27,4 @@ private:
 // Near the unit, spread from the numbers and level-up pictures afloat there, so that none prints into another.
 void create_point_text(unit& over, point_form form, double points);
 
-// How far from where it is born something afloat goes: the nearest place, a little way off at most, that leaves clear
-// what has been born afloat there in the last frames (but for other level-up pictures, which a newer one hides); or, in
-// a thick crowd, the place that covers least of it. All of them rise alike, so one that starts clear stays clear.
-point spread_afloat(game& game, const rect& home, bool level_up);
-
 } // namespace dornwick

@@ -1,0 +1,299 @@
+#include "units/attacks/afloat.h"
+
+#include "core/game.h"
+#include "units/gauges.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace dornwick {
+
+namespace {
+
+constexpr std::int64_t frames_seen = 30; // until a number has faded to half; older ones may be covered
+// The offsets that a number may take, in whole pixels, rather upward: one moved down would rise into those born after
+// it. Far enough to find room in the heap of a great fight; the nearest free place is taken, so elsewhere they stay
+// close.
+constexpr int room_left = -40;
+constexpr int room_top = -40;
+constexpr int room_right = 40;
+constexpr int room_bottom = 12;
+
+// From 0 outward to both limits, one way and the other by turns.
+template <int least, int most>
+constexpr auto outward() {
+    std::array<int, most - least + 1> steps{};
+    std::size_t next = 0;
+    steps.at(next++) = 0;
+    for (int step = 1; step <= std::max(-least, most); ++step) {
+        if (-step >= least) steps.at(next++) = -step;
+        if (step <= most) steps.at(next++) = step;
+    }
+    return steps;
+}
+constexpr auto rises_tried = outward<room_top, room_bottom>();
+constexpr auto shifts_tried = outward<room_left, room_right>();
+
+// Where a count of pixels that is never below 0 stands in a row or a list.
+constexpr std::size_t index(int pixels) {
+    return static_cast<std::size_t>(pixels);
+}
+
+// A box in whole pixels; includes its left and top edges, excludes the other two.
+struct pixel_box {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    static pixel_box of(const rect& area) {
+        const auto pixel = [](double at) { return static_cast<int>(std::lround(at)); };
+        return {pixel(area.left), pixel(area.top), pixel(area.right), pixel(area.bottom)};
+    }
+    pixel_box moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
+    int width() const { return right - left; }
+};
+
+// The pixels of the view and of a margin round it that the numbers afloat take, a bit each; outside it, all is clear.
+class pixel_field {
+public:
+    void clear(const rect& view) {
+        left_ = static_cast<int>(std::floor(view.left)) - margin;
+        top_ = static_cast<int>(std::floor(view.top)) - margin;
+        words_ = (static_cast<int>(std::ceil(view.width())) + 2 * margin + 63) / 64;
+        height_ = static_cast<int>(std::ceil(view.height())) + 2 * margin;
+        bits_.assign(index(words_ * height_), 0);
+    }
+
+    void take(const pixel_box& area) {
+        const pixel_box in = area.moved(-left_, -top_);
+        const int right = std::min(in.right, 64 * words_);
+        for (int y = std::max(in.top, 0); y < std::min(in.bottom, height_); ++y) {
+            for (int x = std::max(in.left, 0); x < right;) {
+                const int from = x % 64;
+                const int to = std::min(64, from + right - x);
+                const std::uint64_t run = to - from == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << (to - from)) - 1);
+                bits_[index(y * words_ + x / 64)] |= run << from;
+                x += to - from;
+            }
+        }
+    }
+
+    // The 128 pixels of row `y` from `left` on.
+    std::bitset<128> window(int left, int y) const {
+        using wide = std::bitset<128>;
+        return wide{sixty_four(left, y)} | wide{sixty_four(left + 64, y)} << 64;
+    }
+
+private:
+    static constexpr int margin = 64;
+
+    std::uint64_t sixty_four(int left, int y) const {
+        const int row = y - top_;
+        const int x = left - left_;
+        if (row < 0 || row >= height_) return 0;
+        const int first = x >= 0 ? x / 64 : (x - 63) / 64;
+        const int shift = x - 64 * first;
+        const auto word = [&](int at) { return at >= 0 && at < words_ ? bits_[index(row * words_ + at)] : 0; };
+        return shift == 0 ? word(first) : word(first) >> shift | word(first + 1) << (64 - shift);
+    }
+
+    int left_ = 0;
+    int top_ = 0;
+    int words_ = 0;
+    int height_ = 0;
+    std::vector<std::uint64_t> bits_; // row by row
+};
+
+// The pixels round a birth that others take, a bit each and a row from the top of the room down, so that every place
+// in the room is tried.
+class taken_pixels {
+public:
+    using row = std::bitset<128>; // wider than the room
+
+    explicit taken_pixels(const pixel_box& home)
+        : corner_x_{home.left + room_left}, corner_y_{home.top + room_top}, home_{home.moved(-corner_x_, -corner_y_)},
+          rows_(index(home_.bottom + room_bottom)) {}
+
+    taken_pixels(const pixel_box& home, const pixel_field& field) : taken_pixels{home} {
+        for (std::size_t y = 0; y < rows_.size(); ++y) {
+            rows_[y] = field.window(corner_x_, corner_y_ + static_cast<int>(y));
+        }
+    }
+
+    void take(const pixel_box& area) {
+        const pixel_box taken = area.moved(-corner_x_, -corner_y_);
+        const int left = std::max(taken.left, 0);
+        const int right = std::min(taken.right, static_cast<int>(row{}.size()));
+        const int top = std::max(taken.top, 0);
+        const int bottom = std::min(taken.bottom, static_cast<int>(rows_.size()));
+        if (right <= left || bottom <= top) return;
+        const row pixels = run(right - left) << index(left);
+        for (int y = top; y < bottom; ++y) rows_[index(y)] |= pixels;
+    }
+
+    // The nearest offset at which the one being born leaves every taken pixel clear, if there is one.
+    std::optional<point> nearest_clear() const {
+        std::optional<point> nearest;
+        int nearest_distance = std::numeric_limits<int>::max();
+        const int width = home_.width();
+        for (const int dy : rises_tried) {
+            if (dy * dy >= nearest_distance) break;
+            // Bit x: the pixels from x on, as many as it is wide, are all clear in its rows.
+            row clear = ~taken_in(home_.top + dy, home_.bottom + dy);
+            for (int checked = 1; checked < width;) {
+                const int step = std::min(checked, width - checked);
+                clear &= clear >> index(step);
+                checked += step;
+            }
+            if ((clear & tried_).none()) continue;
+            for (const int dx : shifts_tried) {
+                if (dx * dx + dy * dy >= nearest_distance) break;
+                if (clear.test(index(home_.left + dx))) {
+                    nearest = point{static_cast<double>(dx), static_cast<double>(dy)};
+                    nearest_distance = dx * dx + dy * dy;
+                    break;
+                }
+            }
+        }
+        return nearest;
+    }
+
+    // The offset at which the one being born covers the fewest taken pixels, and the nearest of those. It is wanted
+    // only in a thick crowd, and there often, so it is tried on a lattice of 8 pixels over the lower part of the room.
+    point least_covered() const {
+        constexpr int lattice = 8;
+        point least;
+        std::pair fewest{std::numeric_limits<std::size_t>::max(), 0};
+        const row own = run(home_.width());
+        for (int dy = -2 * lattice; dy <= room_bottom; dy += lattice) {
+            for (int dx = room_left; dx <= room_right; dx += lattice) {
+                const std::pair here{
+                    covered(own << index(home_.left + dx), home_.top + dy, home_.bottom + dy, fewest.first),
+                    dx * dx + dy * dy};
+                if (here < fewest) least = {static_cast<double>(dx), static_cast<double>(dy)}, fewest = here;
+            }
+        }
+        return least;
+    }
+
+private:
+    static row run(int width) { return ~row{} >> (row{}.size() - index(width)); }
+
+    row taken_in(int top, int bottom) const {
+        row taken;
+        for (int y = top; y < bottom; ++y) taken |= rows_[index(y)];
+        return taken;
+    }
+
+    // How many pixels of `there` are taken in every other one of those rows, which is enough to compare two places;
+    // or, once that is more than `enough`, some of them.
+    std::size_t covered(const row& there, int top, int bottom, std::size_t enough) const {
+        std::size_t taken = 0;
+        for (int y = top; y < bottom && taken <= enough; y += 2) {
+            taken += (rows_[index(y)] & there).count();
+        }
+        return taken;
+    }
+
+    int corner_x_;
+    int corner_y_;
+    pixel_box home_;                                                               // from the corner
+    row tried_ = run(room_right - room_left + 1) << index(home_.left + room_left); // where it may start
+    std::vector<row> rows_;
+};
+
+// Where the numbers and level-up pictures of the last frames were born, and what they take of the field in this frame,
+// kept in one place, since a fight brings hundreds of them; and where the gauges stand in this frame.
+class births final : public actor {
+public:
+    births() {
+        persistent = true;
+        visible = false;
+    }
+
+    void on_room_start() override {
+        recent_.clear();
+        frame_ = -1;
+    }
+
+    // What those afloat take round a birth: all of them, or all but the level-up pictures.
+    taken_pixels round(const pixel_box& home, bool level_up) {
+        renew();
+        if (!level_up) return taken_pixels{home, field_};
+        taken_pixels taken{home};
+        for (const auto& [area, frame, of_level_up] : recent_) {
+            if (!of_level_up) taken.take(area.moved(0, static_cast<int>(frame - frame_)));
+        }
+        return taken;
+    }
+
+    // The gauges, and below each the rise of a number that is still plain to see: one born there would rise through it.
+    const std::vector<pixel_box>& gauge_paths() {
+        renew();
+        return paths_;
+    }
+
+    void add(const pixel_box& area, bool level_up) {
+        recent_.push_back({area, frame_, level_up});
+        field_.take(area);
+    }
+
+private:
+    struct birth {
+        pixel_box area;
+        std::int64_t frame;
+        bool level_up;
+    };
+
+    // Once a frame: those that have faded are forgotten, the others have risen, and the gauges may stand elsewhere.
+    void renew() {
+        if (frame_ == game().frame()) return;
+        frame_ = game().frame();
+        std::erase_if(recent_, [&](const birth& each) { return frame_ - each.frame >= frames_seen; });
+        field_.clear(game().view_area());
+        for (const auto& [area, frame, level_up] : recent_) {
+            field_.take(area.moved(0, static_cast<int>(frame - frame_)));
+        }
+        paths_.clear();
+        for (const rect& gauge : gauge_areas(game())) {
+            auto path = pixel_box::of(gauge);
+            path.bottom += static_cast<int>(frames_seen);
+            paths_.push_back(path);
+        }
+    }
+
+    std::vector<birth> recent_;
+    std::int64_t frame_ = -1;
+    pixel_field field_;
+    std::vector<pixel_box> paths_;
+};
+
+} // namespace
+
+point spread_afloat(game& game, const rect& home, bool level_up) {
+    auto& born = game.create_unless_exists<births>();
+    const auto home_pixels = pixel_box::of(home);
+    const taken_pixels by_numbers = born.round(home_pixels, level_up);
+    // Clear of the numbers, and of the gauges too where that can be done; in a crowd too thick for either, the place
+    // that covers the least.
+    std::optional<point> best = by_numbers.nearest_clear();
+    if (best) {
+        taken_pixels by_all = by_numbers;
+        for (const pixel_box& path : born.gauge_paths()) by_all.take(path);
+        if (const auto beside_gauges = by_all.nearest_clear()) best = beside_gauges;
+    } else {
+        best = by_numbers.least_covered();
+    }
+    born.add(home_pixels.moved(static_cast<int>(best->x), static_cast<int>(best->y)), level_up);
+    return *best;
+}
+
+} // namespace dornwick
