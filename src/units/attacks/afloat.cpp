@@ -74,15 +74,15 @@ public:
 
     void take(const pixel_box& area) {
         const pixel_box in = area.moved(-left_, -top_);
+        const int top = std::max(in.top, 0);
+        const int bottom = std::min(in.bottom, height_);
         const int right = std::min(in.right, 64 * words_);
-        for (int y = std::max(in.top, 0); y < std::min(in.bottom, height_); ++y) {
-            for (int x = std::max(in.left, 0); x < right;) {
-                const int from = x % 64;
-                const int to = std::min(64, from + right - x);
-                const std::uint64_t run = to - from == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << (to - from)) - 1);
-                bits_[index(y * words_ + x / 64)] |= run << from;
-                x += to - from;
-            }
+        for (int x = std::max(in.left, 0); x < right;) {
+            const int from = x % 64;
+            const int to = std::min(64, from + right - x);
+            const std::uint64_t run = to - from == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << (to - from)) - 1);
+            for (int y = top; y < bottom; ++y) bits_[index(y * words_ + x / 64)] |= run << from;
+            x += to - from;
         }
     }
 
@@ -164,6 +164,13 @@ public:
             }
         }
         return nearest;
+    }
+
+    // Whether the one being born leaves every taken pixel clear at that offset.
+    bool clear_at(point offset) const {
+        const auto dx = static_cast<int>(offset.x);
+        const auto dy = static_cast<int>(offset.y);
+        return (taken_in(home_.top + dy, home_.bottom + dy) & (run(home_.width()) << index(home_.left + dx))).none();
     }
 
     // The offset at which the one being born covers the fewest taken pixels, and the nearest of those. It is wanted
@@ -288,7 +295,8 @@ point spread_afloat(game& game, const rect& home, bool level_up) {
     if (best) {
         taken_pixels by_all = by_numbers;
         for (const pixel_box& path : born.gauge_paths()) by_all.take(path);
-        if (const auto beside_gauges = by_all.nearest_clear()) best = beside_gauges;
+        // Tried in the same order, the nearest place that is clear of both is that one, if it is.
+        if (!by_all.clear_at(*best)) best = by_all.nearest_clear().value_or(*best);
     } else {
         best = by_numbers.least_covered();
     }
