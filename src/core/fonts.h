@@ -10,8 +10,6 @@ namespace dornwick {
 constexpr font font2{};
 
 constexpr font font_spr_base{spr::font_base, "0123456789abcdefghijklmnopqrstuvwxyz+-*/=%.!:A", 0};
-// About the width of one of its characters, for those who must know how wide a text is before it is drawn.
-constexpr double base_glyph_width = 4.5;
 constexpr font font_maker_ext_kov{spr::font_maker_ext_kov, "0123456789/.%$+*^><{}_()=-\\", 1};
 // Its punctuation is the icons of the stats.
 constexpr font font_maker_ext_kov_icon{spr::font_maker_ext_kov_icon, "0123456789/.%$+*^><{}_()=-\\!", 1};

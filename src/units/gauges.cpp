@@ -42,10 +42,10 @@ std::optional<double> free_lift(const rect& area, const std::vector<rect>& place
 }
 
 // Where a unit's gauge stands when nobody is near.
-rect gauge_area(const unit& over, double label_width) {
+rect gauge_area(const unit& over, canvas& screen) {
     const double top = over.y - over.origin().y;
     const point bar = info(spr::hp_stick).size;
-    const double half_label = label_width / 2;
+    const double half_label = screen.text_width(over.label(), font_spr_base) / 2;
     const double label_middle = info(font_spr_base.glyphs).size.y / 2;
     rect area{std::min(over.x - bar.x / 2, over.x + label_shift - half_label), top - label_rise - label_middle,
               std::max(over.x + bar.x / 2, over.x + label_shift + half_label), top - bar_rise + bar.y};
@@ -75,7 +75,7 @@ struct placed_gauge {
 };
 
 // The gauges that are drawn, and how high. Both layers work it out alike, so that icons and labels stay together.
-std::vector<placed_gauge> placed_gauges(const game& game, const auto& label_width) {
+std::vector<placed_gauge> placed_gauges(const game& game, canvas& screen) {
     std::vector<const unit*> crowd;
     for (const unit& each : game.all<unit>()) {
         if (each.drawn()) crowd.push_back(&each);
@@ -83,7 +83,7 @@ std::vector<placed_gauge> placed_gauges(const game& game, const auto& label_widt
     std::ranges::sort(crowd, in_front);
     std::vector<rect> areas;
     areas.reserve(crowd.size());
-    for (const unit* each : crowd) areas.push_back(gauge_area(*each, label_width(*each)));
+    for (const unit* each : crowd) areas.push_back(gauge_area(*each, screen));
     const auto lifts = gauge_lifts(areas);
     std::vector<placed_gauge> placed;
     placed.reserve(crowd.size());
@@ -93,23 +93,7 @@ std::vector<placed_gauge> placed_gauges(const game& game, const auto& label_widt
     return placed;
 }
 
-std::vector<placed_gauge> placed_gauges(const game& game, canvas& screen) {
-    return placed_gauges(game, [&](const unit& over) { return screen.text_width(over.label(), font_spr_base); });
-}
-
-double about_as_wide(const unit& over) {
-    return base_glyph_width * static_cast<double>(over.label().size());
-}
-
 } // namespace
-
-std::vector<rect> gauge_areas(const game& game) {
-    std::vector<rect> areas;
-    for (const auto& [over, lift] : placed_gauges(game, about_as_wide)) {
-        areas.push_back(gauge_area(*over, about_as_wide(*over)).moved({0, -lift}));
-    }
-    return areas;
-}
 
 void gauges::draw(canvas& screen) const {
     for (const auto& [over, lift] : placed_gauges(game(), screen)) over->draw_gauge(screen, lift);

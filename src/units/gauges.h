@@ -3,8 +3,6 @@
 
 #include "core/actor.h"
 
-#include <vector>
-
 namespace dornwick {
 
 // Heights above the top of a unit's sprite: the top of its bar, the middle of its label, the origins of its icons.
@@ -13,9 +11,6 @@ constexpr double label_rise = 7;
 constexpr double icon_rise = 15;
 // The label stands this far right of the unit's middle.
 constexpr double label_shift = 3;
-
-// Where the gauges stand as they would be drawn now, each label taken as wide as the font about draws it.
-std::vector<rect> gauge_areas(const game& game);
 
 // Draws the bars and labels of all units over all units, so that no body hides a label. Each gauge is raised clear of
 // those in front of it, or left out behind a greater crowd, where its unit is hidden too. Every unit sees that it

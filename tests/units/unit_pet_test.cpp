@@ -4,6 +4,7 @@
 #include "items/get_item.h"
 #include "support/glyph_sheet.h"
 #include "units/attacks/point_text.h"
+#include "units/effects.h"
 #include "units/experience.h"
 #include "units/test_species.h"
 
@@ -26,34 +27,19 @@ TEST(unit_pet, rises_one_level_a_frame_with_one_sound_for_all) {
 
 namespace {
 
-struct afloat_drawn {
-    std::vector<rect> numbers; // their glyphs and level-up pictures, while still plain to see
-    std::vector<rect> gauges;  // the glyphs of the labels, and the bars
-};
-
-afloat_drawn afloat_and_gauges(stage& play) {
+// The glyphs of the numbers and the level-up pictures afloat, while they are still plain to see.
+std::vector<rect> afloat_drawn(stage& play) {
     glyph_sheet sheet;
     play.game().draw(sheet);
-    afloat_drawn drawn;
+    std::vector<rect> afloat;
     for (const auto& [ink, paint, alpha] : sheet.glyphs) {
         const bool shaded = paint.top_left != paint.bottom_left; // the labels are not
-        if (!shaded) {
-            drawn.gauges.push_back(ink);
-        } else if (alpha >= 0.5) {
-            drawn.numbers.push_back(ink);
-        }
+        if (shaded && alpha >= 0.5) afloat.push_back(ink);
     }
     for (const auto& [sprite, box] : sheet.pictures) {
-        if (sprite == spr::lv_up_image) drawn.numbers.push_back(box);
-        if (sprite == spr::hp_stick) drawn.gauges.push_back(box);
+        if (sprite == spr::lv_up_image) afloat.push_back(box);
     }
-    return drawn;
-}
-
-bool any_crossing(const std::vector<rect>& these, const std::vector<rect>& those) {
-    return std::ranges::any_of(these, [&](const rect& one) {
-        return std::ranges::any_of(those, [&](const rect& other) { return one.grown(-0.01).overlaps(other); });
-    });
+    return afloat;
 }
 
 } // namespace
@@ -68,26 +54,45 @@ TEST(unit_pet, its_level_up_and_the_numbers_born_with_it_dont_print_into_one_ano
     create_point_text(pet, point_form::critical, 89);
     ASSERT_EQ(play.count<point_text>(), 5);
 
-    const auto afloat = afloat_and_gauges(play).numbers;
+    const auto afloat = afloat_drawn(play);
     EXPECT_GE(afloat.size(), 1 + 4 + 2 + 1 + 2 + 1); // the digits of the five numbers, and the picture
     EXPECT_FALSE(any_overlap(afloat));
 }
 
-TEST(unit_pet, numbers_that_keep_coming_in_a_heap_stay_clear_of_one_another_and_of_the_labels) {
+TEST(unit_pet, numbers_that_keep_coming_in_a_heap_stay_clear_of_one_another) {
     unit_stage play;
     std::array<unit_pet*, 4> heap{};
     for (int i = 0; i < std::ssize(heap); ++i) heap.at(i) = &play.pet({pup, 10 + i}, 150 + 4 * i);
     play.step(45); // until the numbers of their first heals are gone
-    // A number every third frame on each of them by turns, one in five of them critical.
-    for (int frame = 0; frame < 60; ++frame) {
-        if (const int born = frame / 3; frame % 3 == 0) {
-            const point_form form = born % 5 == 0 ? point_form::critical : point_form::damage;
-            create_point_text(*heap.at(born % heap.size()), form, 7 + 31 * (born % 9));
+    // A number every other frame on each of them by turns, one in five of them critical.
+    for (int born = 0; born < 30; ++born) {
+        const point_form form = born % 5 == 0 ? point_form::critical : point_form::damage;
+        create_point_text(*heap.at(born % heap.size()), form, 7 + 31 * (born % 9));
+        for (int frame = 0; frame < 2; ++frame) {
+            play.step();
+            ASSERT_FALSE(any_overlap(afloat_drawn(play))) << "after " << born + 1 << " numbers";
         }
-        play.step();
-        const auto [numbers, gauges] = afloat_and_gauges(play);
-        ASSERT_FALSE(any_overlap(numbers)) << "after " << frame + 1 << " frames";
-        ASSERT_FALSE(any_crossing(numbers, gauges)) << "after " << frame + 1 << " frames";
+    }
+}
+
+TEST(unit_pet, what_is_born_afloat_alone_stays_where_it_is_born_and_none_is_spread_out_of_the_view) {
+    unit_stage play;
+    unit_pet& alone = play.pet({pup, 10}, 60);
+    unit_pet& levelling = play.pet({pup, 10}, 160);
+    unit_pet& at_the_edge = play.pet({pup, 10}, 318);
+    play.step(45); // until the numbers of their first heals are gone
+    create_point_text(alone, point_form::critical, 89);
+    EXPECT_EQ(play.the<point_text>().position(), alone.position());
+    levelling.unit_exp = levelling.lv_up();
+    play.step();
+    EXPECT_EQ(play.the<lv_up_image>().x, levelling.x);
+    EXPECT_NEAR(play.the<lv_up_image>().y, levelling.y - 0.6 * levelling.origin().y, 1); // and it may have risen
+
+    for (int i = 0; i < 8; ++i) create_point_text(at_the_edge, point_form::damage, 123);
+    for (const point_text& text : play.game().all<point_text>()) {
+        if (text.points == 123) {
+            EXPECT_LE(text.x, at_the_edge.x);
+        }
     }
 }
 

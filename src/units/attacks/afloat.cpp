@@ -1,7 +1,6 @@
 #include "units/attacks/afloat.h"
 
 #include "core/game.h"
-#include "units/gauges.h"
 
 #include <algorithm>
 #include <array>
@@ -118,11 +117,16 @@ class taken_pixels {
 public:
     using row = std::bitset<128>; // wider than the room
 
-    explicit taken_pixels(const pixel_box& home)
+    // Spreading takes it no farther out of the view than it was born.
+    taken_pixels(const pixel_box& home, const pixel_box& view)
         : corner_x_{home.left + room_left}, corner_y_{home.top + room_top}, home_{home.moved(-corner_x_, -corner_y_)},
+          reach_{std::max(room_left, std::min(0, view.left - home.left)),
+                 std::max(room_top, std::min(0, view.top - home.top)),
+                 std::min(room_right, std::max(0, view.right - home.right)),
+                 std::min(room_bottom, std::max(0, view.bottom - home.bottom))},
           rows_(index(home_.bottom + room_bottom)) {}
 
-    taken_pixels(const pixel_box& home, const pixel_field& field) : taken_pixels{home} {
+    taken_pixels(const pixel_box& home, const pixel_box& view, const pixel_field& field) : taken_pixels{home, view} {
         for (std::size_t y = 0; y < rows_.size(); ++y) {
             rows_[y] = field.window(corner_x_, corner_y_ + static_cast<int>(y));
         }
@@ -144,8 +148,10 @@ public:
         std::optional<point> nearest;
         int nearest_distance = std::numeric_limits<int>::max();
         const int width = home_.width();
+        const row starts = run(reach_.right - reach_.left + 1) << index(home_.left + reach_.left);
         for (const int dy : rises_tried) {
             if (dy * dy >= nearest_distance) break;
+            if (dy < reach_.top || dy > reach_.bottom) continue;
             // Bit x: the pixels from x on, as many as it is wide, are all clear in its rows.
             row clear = ~taken_in(home_.top + dy, home_.bottom + dy);
             for (int checked = 1; checked < width;) {
@@ -153,10 +159,10 @@ public:
                 clear &= clear >> index(step);
                 checked += step;
             }
-            if ((clear & tried_).none()) continue;
+            if ((clear & starts).none()) continue;
             for (const int dx : shifts_tried) {
                 if (dx * dx + dy * dy >= nearest_distance) break;
-                if (clear.test(index(home_.left + dx))) {
+                if (dx >= reach_.left && dx <= reach_.right && clear.test(index(home_.left + dx))) {
                     nearest = point{static_cast<double>(dx), static_cast<double>(dy)};
                     nearest_distance = dx * dx + dy * dy;
                     break;
@@ -164,13 +170,6 @@ public:
             }
         }
         return nearest;
-    }
-
-    // Whether the one being born leaves every taken pixel clear at that offset.
-    bool clear_at(point offset) const {
-        const auto dx = static_cast<int>(offset.x);
-        const auto dy = static_cast<int>(offset.y);
-        return (taken_in(home_.top + dy, home_.bottom + dy) & (run(home_.width()) << index(home_.left + dx))).none();
     }
 
     // The offset at which the one being born covers the fewest taken pixels, and the nearest of those. It is wanted
@@ -182,10 +181,14 @@ public:
         const row own = run(home_.width());
         for (int dy = -2 * lattice; dy <= room_bottom; dy += lattice) {
             for (int dx = room_left; dx <= room_right; dx += lattice) {
+                if (dx < reach_.left || dx > reach_.right || dy < reach_.top || dy > reach_.bottom) continue;
                 const std::pair here{
                     covered(own << index(home_.left + dx), home_.top + dy, home_.bottom + dy, fewest.first),
                     dx * dx + dy * dy};
-                if (here < fewest) least = {static_cast<double>(dx), static_cast<double>(dy)}, fewest = here;
+                if (here < fewest) {
+                    least = {static_cast<double>(dx), static_cast<double>(dy)};
+                    fewest = here;
+                }
             }
         }
         return least;
@@ -212,13 +215,13 @@ private:
 
     int corner_x_;
     int corner_y_;
-    pixel_box home_;                                                               // from the corner
-    row tried_ = run(room_right - room_left + 1) << index(home_.left + room_left); // where it may start
+    pixel_box home_;  // from the corner
+    pixel_box reach_; // the offsets that it may take
     std::vector<row> rows_;
 };
 
 // Where the numbers and level-up pictures of the last frames were born, and what they take of the field in this frame,
-// kept in one place, since a fight brings hundreds of them; and where the gauges stand in this frame.
+// kept in one place, since a fight brings hundreds of them.
 class births final : public actor {
 public:
     births() {
@@ -234,18 +237,13 @@ public:
     // What those afloat take round a birth: all of them, or all but the level-up pictures.
     taken_pixels round(const pixel_box& home, bool level_up) {
         renew();
-        if (!level_up) return taken_pixels{home, field_};
-        taken_pixels taken{home};
+        const auto view = pixel_box::of(game().view_area());
+        if (!level_up) return taken_pixels{home, view, field_};
+        taken_pixels taken{home, view};
         for (const auto& [area, frame, of_level_up] : recent_) {
             if (!of_level_up) taken.take(area.moved(0, static_cast<int>(frame - frame_)));
         }
         return taken;
-    }
-
-    // The gauges, and below each the rise of a number that is still plain to see: one born there would rise through it.
-    const std::vector<pixel_box>& gauge_paths() {
-        renew();
-        return paths_;
     }
 
     void add(const pixel_box& area, bool level_up) {
@@ -260,7 +258,7 @@ private:
         bool level_up;
     };
 
-    // Once a frame: those that have faded are forgotten, the others have risen, and the gauges may stand elsewhere.
+    // Once a frame: those that have faded are forgotten, and the others have risen.
     void renew() {
         if (frame_ == game().frame()) return;
         frame_ = game().frame();
@@ -269,18 +267,11 @@ private:
         for (const auto& [area, frame, level_up] : recent_) {
             field_.take(area.moved(0, static_cast<int>(frame - frame_)));
         }
-        paths_.clear();
-        for (const rect& gauge : gauge_areas(game())) {
-            auto path = pixel_box::of(gauge);
-            path.bottom += static_cast<int>(frames_seen);
-            paths_.push_back(path);
-        }
     }
 
     std::vector<birth> recent_;
     std::int64_t frame_ = -1;
     pixel_field field_;
-    std::vector<pixel_box> paths_;
 };
 
 } // namespace
@@ -288,20 +279,11 @@ private:
 point spread_afloat(game& game, const rect& home, bool level_up) {
     auto& born = game.create_unless_exists<births>();
     const auto home_pixels = pixel_box::of(home);
-    const taken_pixels by_numbers = born.round(home_pixels, level_up);
-    // Clear of the numbers, and of the gauges too where that can be done; in a crowd too thick for either, the place
-    // that covers the least.
-    std::optional<point> best = by_numbers.nearest_clear();
-    if (best) {
-        taken_pixels by_all = by_numbers;
-        for (const pixel_box& path : born.gauge_paths()) by_all.take(path);
-        // Tried in the same order, the nearest place that is clear of both is that one, if it is.
-        if (!by_all.clear_at(*best)) best = by_all.nearest_clear().value_or(*best);
-    } else {
-        best = by_numbers.least_covered();
-    }
-    born.add(home_pixels.moved(static_cast<int>(best->x), static_cast<int>(best->y)), level_up);
-    return *best;
+    const taken_pixels others = born.round(home_pixels, level_up);
+    const auto clear = others.nearest_clear();
+    const point best = clear ? *clear : others.least_covered();
+    born.add(home_pixels.moved(static_cast<int>(best.x), static_cast<int>(best.y)), level_up);
+    return best;
 }
 
 } // namespace dornwick

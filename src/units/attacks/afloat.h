@@ -5,9 +5,9 @@
 
 namespace dornwick {
 
-// How far from where it is born something afloat goes: the nearest place, a few tens of pixels off at most, that leaves
-// clear what is still plain to see of those born afloat in the last frames (but for other level-up pictures, which a
-// newer one hides), and where it can, the gauges above it that it would rise through; or, in a crowd too thick for
+// How far from where it is born something afloat goes: nowhere when nothing is near, or else the nearest place, a few
+// tens of pixels off at most and no farther out of the view, that leaves clear what is still plain to see of those born
+// afloat in the last frames (but for other level-up pictures, which a newer one hides); or, in a crowd too thick for
 // that, the place that covers least of them. All of them rise alike, so one that starts clear stays clear.
 point spread_afloat(game& game, const rect& home, bool level_up);
 

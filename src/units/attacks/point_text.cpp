@@ -13,6 +13,7 @@ namespace dornwick {
 namespace {
 
 constexpr double fade_spd = 0.05;
+constexpr double digit_width = 4.5; // about, in the base font
 constexpr double digit_height = 7;
 constexpr point margin{4, 1}; // so that two numbers side by side don't read as one
 
@@ -30,7 +31,7 @@ constexpr auto palettes = std::to_array<palette>({
 
 // About the room that a number takes: its digits, or the burst of a critical hit behind them.
 point extent_of(point_form form, double points) {
-    const double digits = static_cast<double>(to_text(points).size()) * base_glyph_width;
+    const double digits = static_cast<double>(to_text(points).size()) * digit_width;
     const point text{digits, digit_height};
     return (form == point_form::critical ? text + point{12, 8} : text) + margin;
 }
