@@ -20,10 +20,10 @@ constexpr std::int64_t frames_seen = 30; // until a number has faded to half; ol
 // The offsets that a number may take, in whole pixels, rather upward: one moved down would rise into those born after
 // it. Far enough to find room in the heap of a great fight; the nearest free place is taken, so elsewhere they stay
 // close.
-constexpr int room_left = -40;
-constexpr int room_top = -40;
-constexpr int room_right = 40;
-constexpr int room_bottom = 12;
+constexpr int spread_left = -40;
+constexpr int spread_top = -40;
+constexpr int spread_right = 40;
+constexpr int spread_bottom = 12;
 
 // From 0 outward to both limits, one way and the other by turns.
 template <int least, int most>
@@ -37,8 +37,8 @@ constexpr auto outward() {
     }
     return steps;
 }
-constexpr auto rises_tried = outward<room_top, room_bottom>();
-constexpr auto shifts_tried = outward<room_left, room_right>();
+constexpr auto rises_tried = outward<spread_top, spread_bottom>();
+constexpr auto shifts_tried = outward<spread_left, spread_right>();
 
 // Where a count of pixels that is never below 0 stands in a row or a list.
 constexpr std::size_t index(int pixels) {
@@ -88,13 +88,13 @@ public:
     // The 128 pixels of row `y` from `left` on.
     std::bitset<128> window(int left, int y) const {
         using wide = std::bitset<128>;
-        return wide{sixty_four(left, y)} | wide{sixty_four(left + 64, y)} << 64;
+        return wide{bits_from(left, y)} | wide{bits_from(left + 64, y)} << 64;
     }
 
 private:
     static constexpr int margin = 64;
 
-    std::uint64_t sixty_four(int left, int y) const {
+    std::uint64_t bits_from(int left, int y) const {
         const int row = y - top_;
         const int x = left - left_;
         if (row < 0 || row >= height_) return 0;
@@ -111,20 +111,21 @@ private:
     std::vector<std::uint64_t> bits_; // row by row
 };
 
-// The pixels round a birth that others take, a bit each and a row from the top of the room down, so that every place
-// in the room is tried.
+// The pixels round a birth that others take, a bit each and a row from the top of its spread down, so that every
+// place that it may take is tried.
 class taken_pixels {
 public:
-    using row = std::bitset<128>; // wider than the room
+    using row = std::bitset<128>; // the spread, and a number of up to 7 digits
 
     // Spreading takes it no farther out of the view than it was born.
     taken_pixels(const pixel_box& home, const pixel_box& view)
-        : corner_x_{home.left + room_left}, corner_y_{home.top + room_top}, home_{home.moved(-corner_x_, -corner_y_)},
-          reach_{std::max(room_left, std::min(0, view.left - home.left)),
-                 std::max(room_top, std::min(0, view.top - home.top)),
-                 std::min(room_right, std::max(0, view.right - home.right)),
-                 std::min(room_bottom, std::max(0, view.bottom - home.bottom))},
-          rows_(index(home_.bottom + room_bottom)) {}
+        : corner_x_{home.left + spread_left}, corner_y_{home.top + spread_top}, home_{home.moved(-corner_x_,
+                                                                                                 -corner_y_)},
+          reach_{std::max(spread_left, std::min(0, view.left - home.left)),
+                 std::max(spread_top, std::min(0, view.top - home.top)),
+                 std::min(spread_right, std::max(0, view.right - home.right)),
+                 std::min(spread_bottom, std::max(0, view.bottom - home.bottom))},
+          rows_(index(home_.bottom + spread_bottom)) {}
 
     taken_pixels(const pixel_box& home, const pixel_box& view, const pixel_field& field) : taken_pixels{home, view} {
         for (std::size_t y = 0; y < rows_.size(); ++y) {
@@ -172,19 +173,29 @@ public:
         return nearest;
     }
 
-    // The offset at which the one being born covers the fewest taken pixels, and the nearest of those. It is wanted
-    // only in a thick crowd, and there often, so it is tried on a lattice of 8 pixels over the lower part of the room.
-    point least_covered() const {
+    // The offset at which the one being born covers the fewest taken pixels. It is wanted only in a thick crowd, and
+    // there often, so it is tried on a lattice of 8 pixels over the lower part of the spread. A pixel is taken however
+    // many cover it, so where several places are as covered, they take turns: the crowd is spread evenly, not heaped
+    // on one place.
+    point least_covered(std::size_t turn) const {
         constexpr int lattice = 8;
-        point least;
-        std::pair fewest{std::numeric_limits<std::size_t>::max(), 0};
+        const auto in_reach = [&](int dx, int dy) {
+            return dx >= reach_.left && dx <= reach_.right && dy >= reach_.top && dy <= reach_.bottom;
+        };
+        std::size_t places = 0;
+        for (int dy = -2 * lattice; dy <= spread_bottom; dy += lattice) {
+            for (int dx = spread_left; dx <= spread_right; dx += lattice) places += in_reach(dx, dy) ? 1 : 0;
+        }
         const row own = run(home_.width());
-        for (int dy = -2 * lattice; dy <= room_bottom; dy += lattice) {
-            for (int dx = room_left; dx <= room_right; dx += lattice) {
-                if (dx < reach_.left || dx > reach_.right || dy < reach_.top || dy > reach_.bottom) continue;
+        point least;
+        std::pair fewest{std::numeric_limits<std::size_t>::max(), places};
+        std::size_t place = 0;
+        for (int dy = -2 * lattice; dy <= spread_bottom; dy += lattice) {
+            for (int dx = spread_left; dx <= spread_right; dx += lattice) {
+                if (!in_reach(dx, dy)) continue;
                 const std::pair here{
                     covered(own << index(home_.left + dx), home_.top + dy, home_.bottom + dy, fewest.first),
-                    dx * dx + dy * dy};
+                    (place++ + places - turn % places) % places};
                 if (here < fewest) {
                     least = {static_cast<double>(dx), static_cast<double>(dy)};
                     fewest = here;
@@ -232,10 +243,11 @@ public:
     void on_room_start() override {
         recent_.clear();
         frame_ = -1;
+        crowded_ = 0;
     }
 
     // What those afloat take round a birth: all of them, or all but the level-up pictures.
-    taken_pixels round(const pixel_box& home, bool level_up) {
+    taken_pixels taken_round(const pixel_box& home, bool level_up) {
         renew();
         const auto view = pixel_box::of(game().view_area());
         if (!level_up) return taken_pixels{home, view, field_};
@@ -245,6 +257,9 @@ public:
         }
         return taken;
     }
+
+    // The how-manieth of those that found no clear place.
+    std::size_t next_crowded() { return crowded_++; }
 
     void add(const pixel_box& area, bool level_up) {
         recent_.push_back({area, frame_, level_up});
@@ -271,6 +286,7 @@ private:
 
     std::vector<birth> recent_;
     std::int64_t frame_ = -1;
+    std::size_t crowded_ = 0;
     pixel_field field_;
 };
 
@@ -279,9 +295,9 @@ private:
 point spread_afloat(game& game, const rect& home, bool level_up) {
     auto& born = game.create_unless_exists<births>();
     const auto home_pixels = pixel_box::of(home);
-    const taken_pixels others = born.round(home_pixels, level_up);
+    const taken_pixels others = born.taken_round(home_pixels, level_up);
     const auto clear = others.nearest_clear();
-    const point best = clear ? *clear : others.least_covered();
+    const point best = clear ? *clear : others.least_covered(born.next_crowded());
     born.add(home_pixels.moved(static_cast<int>(best.x), static_cast<int>(best.y)), level_up);
     return best;
 }
