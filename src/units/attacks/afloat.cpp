@@ -175,8 +175,8 @@ public:
 
     // The offset at which the one being born covers the fewest taken pixels. It is wanted only in a thick crowd, and
     // there often, so it is tried on a lattice of 8 pixels over the lower part of the spread. A pixel is taken however
-    // many cover it, so where several places are as covered, they take turns: the crowd is spread evenly, not heaped
-    // on one place.
+    // many cover it, so where several places are as covered, they take turns: the crowd is spread over them, not
+    // heaped on one place.
     point least_covered(std::size_t turn) const {
         constexpr int lattice = 8;
         const auto in_reach = [&](int dx, int dy) {
@@ -258,7 +258,7 @@ public:
         return taken;
     }
 
-    // The how-manieth of those that found no clear place.
+    // Counts the births that found no clear place, so that the least covered places take turns.
     std::size_t next_crowded() { return crowded_++; }
 
     void add(const pixel_box& area, bool level_up) {

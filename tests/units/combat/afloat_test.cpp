@@ -32,7 +32,7 @@ bool apart(const std::vector<rect>& areas) {
 
 } // namespace
 
-TEST(spread_afloat, keeps_clear_of_the_numbers_and_the_level_up_pictures_but_these_of_one_another) {
+TEST(spread_afloat, keeps_clear_of_the_numbers_and_of_the_level_up_pictures_which_ignore_one_another) {
     stage play;
     game& game = play.game();
     const point middle = game.view_area().centre();
@@ -51,8 +51,9 @@ TEST(spread_afloat, spreads_a_crowd_too_thick_to_keep_clear_but_never_out_of_the
     game& game = play.game();
     const rect view = game.view_area();
     const point size = number_size;
-    // At each edge, half out of the view, and where nothing is left clear.
-    for (const point at : {point{view.left, 100}, point{view.right, 100}, point{160, view.top}, view.centre()}) {
+    // On each edge, half out of the view, and in its middle; in each case until nothing is left clear.
+    for (const point at : {point{view.left, 100}, point{view.right, 100}, point{160, view.top}, point{160, view.bottom},
+                           view.centre()}) {
         const rect home = rect::around(at, size);
         const auto crowd = born_at(game, home, 150);
         std::map<std::pair<double, double>, int> taken; // how many at each place
@@ -60,6 +61,7 @@ TEST(spread_afloat, spreads_a_crowd_too_thick_to_keep_clear_but_never_out_of_the
             EXPECT_GE(placed.left, std::min(home.left, view.left));
             EXPECT_LE(placed.right, std::max(home.right, view.right));
             EXPECT_GE(placed.top, std::min(home.top, view.top));
+            EXPECT_LE(placed.bottom, std::max(home.bottom, view.bottom));
             EXPECT_LE(distance(placed.centre(), home.centre()), 60);
             ++taken[{placed.left, placed.top}];
         }
