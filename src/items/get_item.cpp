@@ -59,9 +59,12 @@ void get_item::on_tap() {
 }
 
 void get_item::on_double_tap() {
-    // Two quick tries on the upgrade panel must not use up what lies unseen beneath its buttons.
+    // Two quick tries on the upgrade panel must not use up what lies unseen beneath its buttons, nor two quick taps on
+    // its close button what the first of them uncovered.
     const point at = game().pointer().at;
-    const bool covered = game().all<item_upgrade_system>().find([&](const auto& panel) { return panel.on_button(at); });
+    const bool covered =
+        game().all<item_upgrade_system>().find([&](const auto& panel) { return panel.on_button(at); }) ||
+        game().exists<item_upgrade_closed>();
     if (shown() && !covered && !game().popup_open()) use_item(*this);
 }
 

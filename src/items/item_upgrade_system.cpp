@@ -30,6 +30,14 @@ void draw_slotted(canvas& screen, const handle<get_item>& slot, point corner) {
 
 } // namespace
 
+void item_upgrade_closed::on_create() {
+    closed_in_frame_ = game().frame();
+}
+
+void item_upgrade_closed::on_end_step() {
+    if (game().pointer().pressed && game().frame() > closed_in_frame_) destroy();
+}
+
 item_upgrade_system::item_upgrade_system() {
     sprite = spr::item_upgrade_system_bar;
     depth = -870;
@@ -40,6 +48,7 @@ void item_upgrade_system::on_press(point at) {
     if (start_button.contains(at - position())) return start();
     if (close_button.contains(at - position())) {
         game().play(sound::click);
+        game().create<item_upgrade_closed>();
         destroy();
     }
 }

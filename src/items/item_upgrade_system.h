@@ -19,6 +19,17 @@ public:
     }
 };
 
+// Left by the press that closes the panel until the next press is over, so that a double tap begun on the close button
+// doesn't use the item that the closing uncovered.
+class item_upgrade_closed final : public actor {
+public:
+    void on_create() override;
+    void on_end_step() override;
+
+private:
+    std::int64_t closed_in_frame_ = 0;
+};
+
 // Not a popup: items stay in reach while it is open. Its slots only point at items, which stay where they are left.
 class item_upgrade_system final : public actor {
 public:

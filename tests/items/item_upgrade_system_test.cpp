@@ -90,6 +90,25 @@ TEST(upgrade_panel, leaves_what_lies_beneath_it_usable_but_beneath_its_buttons) 
     }
 }
 
+TEST(upgrade_panel, a_double_tap_on_its_close_button_uses_nothing_that_it_uncovers) {
+    item_stage play;
+    const get_item& piece = play.switch_half().give(sword_of(grade::magic));
+    play.game().create<get_item>({528, 271}, item_record{item::event_coin}, 3);
+    const point close = point{528, 271} - play.game().view;
+
+    play.double_tap(piece).double_tap(close);
+    EXPECT_EQ(play.count<item_upgrade_system>(), 0);
+    EXPECT_EQ(play.held(item::event_coin), 3);
+    play.double_tap(close);
+    EXPECT_EQ(play.held(item::event_coin), 2);
+
+    // Closed by a single tap, it leaves the next double tap there to the coin.
+    play.double_tap(piece).tap(close);
+    EXPECT_EQ(play.count<item_upgrade_system>(), 0);
+    play.double_tap(close);
+    EXPECT_EQ(play.held(item::event_coin), 1);
+}
+
 TEST(upgrade, refuses_at_the_limits) {
     EXPECT_EQ(refusal_of(sword_of(grade::rare, 15), stones, 999), upgrade_status::at_limit);
     EXPECT_EQ(refusal_of(sword_of(grade::rare, 8), stones, 40), upgrade_status::too_few_stones);
