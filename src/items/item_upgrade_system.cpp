@@ -35,7 +35,10 @@ void item_upgrade_closed::on_create() {
 }
 
 void item_upgrade_closed::on_end_step() {
-    if (game().pointer().pressed && game().frame() > closed_in_frame_) destroy();
+    // The window pairs presses up to 400 ms apart, 12 frames; a right click, a double tap in one press, comes later.
+    constexpr int pairing_frames = 15;
+    const auto since = game().frame() - closed_in_frame_;
+    if ((game().pointer().pressed && since > 0) || since >= pairing_frames) destroy();
 }
 
 item_upgrade_system::item_upgrade_system() {

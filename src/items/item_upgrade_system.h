@@ -19,8 +19,8 @@ public:
     }
 };
 
-// Left by the press that closes the panel until the next press is over, so that a double tap begun on the close button
-// doesn't use the item that the closing uncovered.
+// Left by the press that closes the panel until the frame of the next press ends, or no press can pair with it any
+// more, so that a double tap begun on the close button doesn't use the item that the closing uncovered.
 class item_upgrade_closed final : public actor {
 public:
     void on_create() override;

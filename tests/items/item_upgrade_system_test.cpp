@@ -107,6 +107,11 @@ TEST(upgrade_panel, a_double_tap_on_its_close_button_uses_nothing_that_it_uncove
     EXPECT_EQ(play.count<item_upgrade_system>(), 0);
     play.double_tap(close);
     EXPECT_EQ(play.held(item::event_coin), 1);
+
+    // A right click, a double tap in one press, is no second half of the closing tap once they can't pair.
+    play.double_tap(piece).tap(close).step(15);
+    play.game().run_frame({.pointer = close, .first = {.pressed = true}, .second = {.pressed = true}});
+    EXPECT_EQ(play.held(item::event_coin), 0);
 }
 
 TEST(upgrade, refuses_at_the_limits) {
