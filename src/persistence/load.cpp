@@ -34,10 +34,13 @@ bool should_recover(const save_set& found, const save_set& copy) {
     return !found.has_all_variables() || (found.damaged() && !copy.damaged());
 }
 
-// The first full save tries again, and won't replace the set until it has been kept.
-void report_damage(game& game) {
-    game.create_unless_exists<save_owed>().set_is_damaged = true;
-    attempt(game, "keep the damaged save", [&] { keep_aside(game.ports.disk, unopened_files::leave); });
+// The first full save tries again, and won't replace the set until it has been kept. So does a file of the backup
+// loaded in its place that loaded short, before the next copy replaces it.
+void report_damage(game& game, std::string_view loaded_backup = {}) {
+    auto& owed = game.create_unless_exists<save_owed>();
+    owed.set_is_damaged = true;
+    owed.loaded_backup = loaded_backup;
+    attempt(game, "keep the damaged save", [&] { keep_aside(game.ports.disk, unopened_files::leave, loaded_backup); });
 }
 
 } // namespace
@@ -69,7 +72,9 @@ void continue_saved_game(game& game) {
     const auto converted = convert_retired_files(game);
     if (converted != conversion::none) game.create_unless_exists<save_owed>().converted = true;
     // The first full save deletes the retired files, so one that could not be read is kept aside with the set.
-    if (recovering || found.damaged() || !sound || converted == conversion::with_unreadable_files) report_damage(game);
+    if (recovering || found.damaged() || !sound || converted == conversion::with_unreadable_files) {
+        report_damage(game, recovering ? user_save1 : std::string_view{});
+    }
 }
 
 void load_backup(game& game, std::string_view folder) {

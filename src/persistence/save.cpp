@@ -51,7 +51,7 @@ bool save::full_save(old_files retired) {
 
 void save::write_set(old_files retired) {
     const auto* owed = game().first<save_owed>();
-    if (owed && owed->set_is_damaged) keep_aside(game().ports.disk, unopened_files::move);
+    if (owed && owed->set_is_damaged) keep_aside(game().ports.disk, unopened_files::move, owed->loaded_backup);
 
     guarded_folder folder{game().ports.disk, ""};
     auto contents = gather_contents(game());

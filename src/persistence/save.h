@@ -4,6 +4,7 @@
 #include "core/actor.h"
 
 #include <initializer_list>
+#include <string_view>
 
 namespace dornwick {
 
@@ -34,8 +35,9 @@ class save_owed final : public actor {
 public:
     save_owed() { persistent = true; }
 
-    bool set_is_damaged = false; // it is to be kept aside first
-    bool converted = false;      // the retired files go with that save, or they would be converted again
+    bool set_is_damaged = false;    // it is to be kept aside first
+    std::string_view loaded_backup; // loaded in the set's place: what of it loaded short is kept aside too
+    bool converted = false;         // the retired files go with that save, or they would be converted again
 };
 
 // What the game's members of the same names do; core/game.h describes them.

@@ -1,5 +1,6 @@
 #include "items/drop_item.h"
 #include "persistence/backups.h"
+#include "persistence/save.h"
 #include "persistence/saved_game.h"
 #include "units/mixing/mix_effect_move.h"
 
@@ -204,6 +205,40 @@ TEST(load, any_damaged_file_brings_back_the_whole_recovery_copy_and_is_kept_asid
             EXPECT_FALSE(reload(play).state().save_damage);
             EXPECT_EQ(play.state().gold, 100);
         }
+    }
+}
+
+TEST(load, a_recovery_copy_that_loads_short_is_kept_aside_before_the_autosave_refreshes_it) {
+    const std::string main_pets = "[obj_index]\ninst_number=1\n[num]\n0=1000008\n";
+    const auto cases = std::to_array<std::pair<std::string, bool>>({
+        {"inst_number=-1\n", true},
+        {"inst_number=-1\n", false}, // the first full save keeps it
+        {"inst_number=x\n", true},
+        {"", true}, // a damaged file
+    });
+    for (const auto& [count, kept_at_load] : cases) {
+        SCOPED_TRACE(count + (kept_at_load ? "kept at load" : "kept at the first save"));
+        const auto copied_pets = "[obj_index]\n" + count + "[num]\n0=1000006\n1=1000007\n";
+        stage play;
+        put_file(play, "kov_var.ini", "[dornwick]\ngold=5\n");
+        put_file(play, "kov_obj_unit_pet.ini", main_pets);
+        play.disk.make_folder(user_save1);
+        for (const auto name : save_files) {
+            put_file(play, "user_save1/" + std::string{name}, "[obj_index]\ninst_number=0\n");
+        }
+        put_file(play, "user_save1/kov_var.ini", "[dornwick]\ngold=7\nuser_save1_on=30\n");
+        put_file(play, "user_save1/kov_obj_unit_pet.ini", copied_pets);
+        if (!kept_at_load) play.disk.files["damaged_save1"] = "a file in the way";
+
+        EXPECT_EQ(reload(play).state().gold, 7);
+        EXPECT_EQ(play.count<unit_pet>(), 0);
+        EXPECT_EQ(play.device.warnings.empty(), kept_at_load);
+        play.disk.files.erase("damaged_save1");
+        play.enter(room_id::village).step(save::data_save_time);
+        EXPECT_NE(play.disk.read("user_save1/kov_obj_unit_pet.ini"), transformed(copied_pets)) << "not refreshed";
+        EXPECT_EQ(play.disk.read("damaged_save1/user_save1-kov_obj_unit_pet.ini"), transformed(copied_pets));
+        EXPECT_EQ(play.disk.read("damaged_save1/kov_obj_unit_pet.ini"), transformed(main_pets));
+        EXPECT_FALSE(play.disk.exists("damaged_save2"));
     }
 }
 
