@@ -214,7 +214,7 @@ TEST(load, a_recovery_copy_that_loads_short_is_kept_aside_before_the_autosave_re
         {"inst_number=-1\n", true},
         {"inst_number=-1\n", false}, // the first full save keeps it
         {"inst_number=x\n", true},
-        {"", true}, // a damaged file
+        {"", true}, // no count at all
     });
     for (const auto& [count, kept_at_load] : cases) {
         SCOPED_TRACE(count + (kept_at_load ? "kept at load" : "kept at the first save"));
