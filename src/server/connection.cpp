@@ -57,6 +57,7 @@ ssize_t connection::read(char* bytes, std::size_t size) {
     if (wanted == 0) return 0;
     const int count = persist([&](SSL* tls) { return SSL_read(tls, bytes, wanted); });
     if (count > 0) allowance_ -= count;
+    if (count > 0 && keeping_) kept_.append(bytes, count);
     return count;
 }
 

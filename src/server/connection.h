@@ -8,6 +8,7 @@
 #include <openssl/ssl.h>
 
 #include <chrono>
+#include <string>
 
 namespace server {
 
@@ -24,6 +25,15 @@ public:
     void allow(std::size_t bytes) { allowance_ = bytes; }
     // Whether all that was allowed has been read.
     bool used_up() const { return allowance_ == 0; }
+    // What is read from now on is kept until it is taken: the head of a request, as it came.
+    void keep_what_is_read() {
+        kept_.clear();
+        keeping_ = true;
+    }
+    std::string take_what_was_read() {
+        keeping_ = false;
+        return std::move(kept_);
+    }
     // What was written goes out in one piece.
     bool flush();
     // Lets a client that is still sending read the last answer, which closing at once would discard.
@@ -51,6 +61,8 @@ private:
     clock::time_point deadline_;
     std::size_t allowance_ = 0;
     std::string unsent_;
+    std::string kept_;
+    bool keeping_ = false;
     bool broken_ = false;
 };
 

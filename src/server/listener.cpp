@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -23,6 +24,62 @@ constexpr std::size_t largest_head = 2048;
 void reuse_address(socket_t socket) {
     const int on = 1;
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+bool is_blank(char each) {
+    return each == ' ' || each == '\t';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool same_name(std::string_view one, std::string_view other) {
+    const auto lower = [](char each) { return static_cast<char>(std::tolower(static_cast<unsigned char>(each))); };
+    return std::ranges::equal(one, other, {}, lower, lower);
+}
+
+// Takes the text up to the separator, and the separator, off the front.
+std::string_view take_part(std::string_view& text, char separator) {
+    const auto part = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(part.size() + 1, text.size()));
+    return part;
+}
+
+// The fields that tell where a body ends, and those that a proxy might take for one of them.
+bool frames_a_body(std::string_view name) {
+    return std::ranges::any_of(name, is_blank) || same_name(name, "Content-Length") ||
+           same_name(name, "Transfer-Encoding");
+}
+
+// The library drops a field whose value is empty or that has no colon, and decodes %-escapes in every value, so that
+// "Content-Length:", "Content-Length: %31%30" or a length folded onto the next line would pass for none or another.
+// This puts the fields that tell where the body ends back as they came. A line ends in LF, after a CR or not.
+void restore_framing(httplib::Request& asked, std::string_view head) {
+    std::erase_if(asked.headers, [](const auto& field) { return frames_a_body(field.first); });
+    take_part(head, '\n'); // the request line
+    while (!head.empty()) {
+        auto line = take_part(head, '\n');
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        const auto colon = line.find(':');
+        const auto name = line.substr(0, colon);
+        if (!line.empty() && frames_a_body(name)) {
+            asked.headers.emplace(name, colon == std::string_view::npos ? "" : trimmed(line.substr(colon + 1)));
+        }
+    }
+}
+
+// Its options are words in any case, between commas and blanks.
+bool asks_to_close(const httplib::Request& asked) {
+    const auto [first, end] = asked.headers.equal_range("Connection");
+    return std::any_of(first, end, [](const auto& field) {
+        for (std::string_view options = field.second; !options.empty();) {
+            if (same_name(trimmed(take_part(options, ',')), "close")) return true;
+        }
+        return false;
+    });
 }
 
 // One Content-Length of digits, and nothing that a proxy might take for another. The library would guess where such
@@ -110,21 +167,24 @@ bool listener::process_and_close_socket(socket_t socket) {
 }
 
 bool listener::serve_one(connection& client) {
-    std::optional<std::size_t> body;
+    bool closing = true; // until a head has been read whole, nothing tells where the next request begins
     bool client_closes = false;
     client.allow(largest_head);
+    client.keep_what_is_read();
     process_request(client, false, client_closes, [&](httplib::Request& asked) {
+        restore_framing(asked, client.take_what_was_read());
         make_plain(asked);
-        body = length_read_whole(asked);
+        const auto body = length_read_whole(asked);
         // Not a byte past the body, so that the next request begins where it ends.
         client.allow(body.value_or(largest_head + largest_body));
-        if (body) return;
         // What is left of a body that is refused or not read must never be read as the next request.
+        closing = !body || asks_to_close(asked);
+        if (!closing) return;
         asked.headers.erase("Connection");
         asked.set_header("Connection", "close");
     });
     // Only where the whole body has been read does the next request begin.
-    return client.flush() && body && client.used_up() && !client_closes;
+    return client.flush() && !closing && client.used_up() && !client_closes;
 }
 
 void listener::respond(const httplib::Request& asked, httplib::Response& answer) {

@@ -51,6 +51,12 @@ public:
         const int count = BIO_read(link_.get(), bytes.data(), bytes.size());
         return {bytes.data(), bytes.data() + std::max(count, 0)};
     }
+    // Every answer until the server hangs up.
+    std::string hear_all() {
+        std::string heard;
+        for (auto more = hear(); !more.empty(); more = hear()) heard += more;
+        return heard;
+    }
     void say_goodbye() { BIO_ssl_shutdown(link_.get()); }
 
 private:
@@ -287,6 +293,9 @@ TEST(server, keeps_the_connection_after_a_body_read_whole_and_closes_it_after_on
              request_case{with_body(upload_line, too_long), false},
              request_case{with_body(version_line, version_line + "\r\n"), false},
              request_case{with_body("POST /" + std::string{pets_path} + " HTTP/1.1\r\n", version_line + "\r\n"), false},
+             request_case{with_body(upload_line + "Connection: Close\r\n", pets_upload + "num@1/"), false},
+             request_case{with_body(version_line + "Connection: keep-alive , CLOSE\r\n", ""), false},
+             request_case{with_body(version_line + "Connection: keep-alive,closed\r\n", ""), true},
          }) {
         raw_client client{host};
         const auto answer = client.say(request).hear();
@@ -294,6 +303,45 @@ TEST(server, keeps_the_connection_after_a_body_read_whole_and_closes_it_after_on
         EXPECT_EQ(answer.find("Connection: close") == std::string::npos, kept) << request.substr(0, 70);
         EXPECT_EQ(client.say(version_line + "\r\n").hear().ends_with("\n1.0.928"), kept) << request.substr(0, 70);
     }
+}
+
+TEST(server, answers_a_body_whose_length_is_unclear_once_with_a_400_and_closes) {
+    const running_server host;
+    const std::string body = pets_upload + "num@1/";
+    const std::string length = std::to_string(body.size());
+    std::string escaped;
+    for (const char digit : length) escaped += std::string{"%3"} + digit;
+    const auto with_length = [&](const std::string& line) {
+        return upload_line + line + "\r\n\r\n" + body + version_line + "\r\n";
+    };
+    for (const std::string& line : {
+             std::string{"Content-Length:"},
+             std::string{"Content-Length:   \t "},
+             std::string{"Content-Length :"},
+             "Content-Length: " + escaped,
+             "Content-Length: +" + length,
+             "Content-Length: " + std::string{length}.insert(1, " "),
+             "Content-Length: " + length + "," + length,
+             "Content-Length: " + length.substr(0, 1) + "\r\n " + length.substr(1),
+             std::string{"Transfer-Encoding:"},
+         }) {
+        raw_client client{host};
+        const auto heard = client.say(with_length(line)).hear_all();
+        EXPECT_THAT(heard, StartsWith("HTTP/1.1 400 ")) << line;
+        EXPECT_THAT(heard, HasSubstr("Connection: close")) << line;
+        EXPECT_EQ(heard.find("HTTP/1.1", 1), std::string::npos) << line;
+    }
+    // Had the pets been taken, the rest would make a whole copy.
+    upload_copy(host, "rest", 1);
+    EXPECT_EQ(host.post(pets_path).status, 404);
+
+    // A length that is clear, blanks around it aside, keeps the connection for the request that follows it.
+    raw_client client{host};
+    const auto answer = client.say(with_length("Content-Length: \t" + length + " ")).hear();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 "));
+    EXPECT_THAT(answer, Not(HasSubstr("Connection: close")));
+    EXPECT_THAT(client.hear(), EndsWith("\n1.0.928"));
+    EXPECT_EQ(host.post(pets_path).body, "num@1/");
 }
 
 TEST(server, takes_the_longest_board_but_no_header_that_would_overflow_a_small_stack) {
