@@ -10,8 +10,9 @@ namespace server {
 
 // The only request whose body is read.
 constexpr std::string_view upload_path = "/data/data_upload.php";
-// Room for some ten thousand pieces of equipment in one category.
-constexpr std::size_t largest_body = 1 << 20;
+// Some three times the largest category that a full game makes, 207 pets, and little enough that the connections
+// served at once hold all their bodies in well under 256 MiB. docs/server.md has the reckoning.
+constexpr std::size_t largest_body = 128 << 10;
 
 enum class status {
     ok = 200,

@@ -189,6 +189,26 @@ TEST(real_server, a_late_game_comes_back_from_the_cloud_on_another_device) {
     EXPECT_EQ(away.state().coupon_reuse_lock_list, home.state().coupon_reuse_lock_list);
 }
 
+TEST(real_server, the_largest_category_that_a_full_game_makes_comes_back_whole) {
+    const running_server host;
+    online_player home{host.settings()};
+    // The party, a full egg box hatched and a coupon's grant, with numbers at least as long as a game gives them.
+    constexpr item_record piece{
+        item::equipment(3), 15, bonus::of(grade::legend, 9), {{{10, 999}, {10, 999}, {10, 999}}}};
+    constexpr pet_record pet{
+        species::first_pet, 140, 9'007'199'254'740'991, bonus::favouring(stat::dis, 99'999), 2, piece};
+    constexpr int pets = 7 + 100 + 100;
+    for (int i = 0; i < pets; ++i) create_unit_pet(home.game(), pet, {40.0 + i, 100});
+    home.tap(home.the<save_button>()).step(5);
+
+    online_player away{host.settings()};
+    away.fetch_cloud_copy();
+    const auto code = host.get("load_key/load_open_key1.txt").body;
+    const auto restored = away.hidden_load(code);
+    EXPECT_EQ(away.count<unit_pet>(), pets);
+    EXPECT_TRUE(restored == home.hidden_load(code));
+}
+
 TEST(real_server, a_published_coupon_is_granted_once) {
     const running_server host;
     online_player play{host.settings()};

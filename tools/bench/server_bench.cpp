@@ -1,6 +1,8 @@
 // The server on loopback: time answers and durable uploads over 64 keep-alive connections, beside the pace at which
 // the same disk commits the same uploads one after another in SQLite. Fails unless the uploads go at least twice as
-// fast as those commits. With --against, another build's time answers are measured by turns with these.
+// fast as those commits. With --against, another build's time answers are measured by turns with these. With
+// --largest, as many connections as the server serves at once upload the largest bodies that it takes instead, and
+// it fails if the server's peak of memory reaches 256 MiB.
 #include "server/uploads.h"
 
 #include <CLI/CLI.hpp>
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <optional>
@@ -28,6 +31,8 @@ using clock = std::chrono::steady_clock;
 using seconds = std::chrono::duration<double>;
 
 constexpr int connections = 64;
+constexpr int most_connections = 256; // that the server serves at once
+constexpr long most_memory = 256L << 20;
 constexpr std::size_t text_size = 2000; // a middling category
 constexpr int players = 100;            // for each connection, uploading their copies by turns
 constexpr std::string_view asking_time = "GET /time/time_internet.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
@@ -61,6 +66,15 @@ public:
     }
 
     int port() const { return port_; }
+
+    // The peak of its resident memory so far, in bytes.
+    long peak_memory() const {
+        std::ifstream status{"/proc/" + std::to_string(child_) + "/status"};
+        for (std::string word; status >> word;) {
+            if (long kibibytes = 0; word == "VmHWM:" && status >> kibibytes) return kibibytes << 10;
+        }
+        throw std::runtime_error{"the server's memory can't be read"};
+    }
 
 private:
     pid_t child_ = 0;
@@ -124,22 +138,23 @@ struct measured {
 };
 
 // Each connection sends its next request once the last is answered, for the given time.
-measured over_connections(int port, seconds time, const std::function<std::string(int, long)>& request_of) {
+measured over_connections(int port, seconds time, const std::function<std::string(int, long)>& request_of,
+                          int count = connections) {
     const owned<SSL_CTX, SSL_CTX_free> context{SSL_CTX_new(TLS_client_method())};
     std::atomic<long> answered = 0;
     std::atomic<long> failed = 0;
     std::atomic<long> reconnected = 0;
-    std::latch ready{connections + 1};
+    std::latch ready{count + 1};
     std::atomic<clock::time_point> deadline{};
     std::vector<std::jthread> threads;
-    threads.reserve(connections);
-    for (int connection = 0; connection < connections; ++connection) {
+    threads.reserve(count);
+    for (int connection = 0; connection < count; ++connection) {
         threads.emplace_back([&, connection] {
             client asking{*context, port};
             asking.connect();
             ready.arrive_and_wait();
-            for (long count = 0; clock::now() < deadline.load(); ++count) {
-                ++(asking.ask(request_of(connection, count)) ? answered : failed);
+            for (long asked = 0; clock::now() < deadline.load(); ++asked) {
+                ++(asking.ask(request_of(connection, asked)) ? answered : failed);
             }
             reconnected += asking.connections_made() - 1;
         });
@@ -158,13 +173,23 @@ write_category upload_of(int connection, long count) {
     return {{code_id, number}, std::string(text_size, static_cast<char>('a' + number)) + "/"};
 }
 
-std::string request_to_upload(int connection, long count) {
-    const auto given = upload_of(connection, count);
-    const auto body =
-        "id_code=" + std::to_string(given.key.code_id) + "info" + std::to_string(given.key.number) + given.text;
+// Filled up to the size, if it is larger.
+std::string upload_request(const write_category& given, std::size_t size = 0) {
+    auto body = "id_code=" + std::to_string(given.key.code_id) + "info" + std::to_string(given.key.number) + given.text;
+    body.insert(body.size() - 1, size - std::min(size, body.size()), 'z');
     return "POST /data/data_upload.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
            std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+std::string request_to_upload(int connection, long count) {
+    return upload_request(upload_of(connection, count));
+}
+
+// The same at the largest size, for a few players only, so that the database stays small.
+std::string request_at_limit(int connection, long count) {
+    const write_category given{{100'000'000'000 + connection % 4, static_cast<int>(count % categories)}, "a/"};
+    return upload_request(given, largest_body);
 }
 
 // The same uploads, each in a transaction of its own, committed one after another.
@@ -191,12 +216,34 @@ struct options {
     std::string dir = BUILD_FOLDER;
     int runs = 3;
     double seconds = 4;
+    bool largest = false;
 };
 
+std::filesystem::path make_folder(const std::string& dir) {
+    std::string made = dir + "/bench_server.XXXXXX";
+    if (!::mkdtemp(made.data())) throw std::system_error{errno, std::generic_category(), dir};
+    return made;
+}
+
+int measure_memory(const options& chosen) {
+    const auto home = make_folder(chosen.dir);
+    measured stored;
+    long peak = 0;
+    {
+        const server_process running{chosen.program, home / "server"};
+        stored = over_connections(running.port(), seconds{chosen.seconds}, request_at_limit, most_connections);
+        peak = running.peak_memory();
+    }
+    std::filesystem::remove_all(home);
+    std::printf("%.0f s over %d connections: uploads of %zu bytes %.0f a second; the server's peak of memory %.0f MiB; "
+                "%ld failed, %ld connections made anew\n",
+                chosen.seconds, most_connections, largest_body, stored.rate, static_cast<double>(peak) / (1 << 20),
+                stored.failed, stored.reconnected);
+    return peak < most_memory && stored.failed == 0 && stored.reconnected == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int measure(const options& chosen) {
-    std::string made = chosen.dir + "/bench_server.XXXXXX";
-    if (!::mkdtemp(made.data())) throw std::system_error{errno, std::generic_category(), chosen.dir};
-    const std::filesystem::path home = made;
+    const auto home = make_folder(chosen.dir);
     const seconds time{chosen.seconds};
     const auto tell_time = [](int, long) { return std::string{asking_time}; };
 
@@ -255,9 +302,12 @@ int main(int argc, char** argv) try {
     command.add_option("--seconds", chosen.seconds, "Of each measure")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    command.add_flag("--largest", chosen.largest,
+                     "Instead, the server's peak of memory while all the connections that it serves at once upload "
+                     "the largest bodies that it takes");
     CLI11_PARSE(command, argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
-    return server::measure(chosen);
+    return chosen.largest ? server::measure_memory(chosen) : server::measure(chosen);
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "dornwick-bench-server: %s\n", failure.what());
     return EXIT_FAILURE;
