@@ -21,8 +21,7 @@ std::string kept_name(std::string_view backup, std::string_view name) {
     return backup.empty() ? std::string{name} : std::string{backup} + "-" + std::string{name};
 }
 
-// The set, and the files of an older release that it is yet to replace; then those of the backup that was loaded in
-// its place which left records out, or couldn't be read.
+// The set, and the files of an older release that it is yet to replace; then those of the backup loaded in its place.
 std::vector<found_file> files_to_keep(disk& storage, std::string_view loaded_backup) {
     std::vector<found_file> found;
     found.reserve(2 * save_files.size() + retired_files.size());
@@ -31,12 +30,7 @@ std::vector<found_file> files_to_keep(disk& storage, std::string_view loaded_bac
     for (const auto name : retired_files) found.push_back({"", {main, name}, kept_name("", name)});
     if (loaded_backup.empty()) return found;
     const guarded_folder backup{storage, loaded_backup};
-    for (const auto name : save_files) {
-        protected_ini file{backup, name};
-        if (is_damaged(file) || leaves_records_out(file)) {
-            found.push_back({loaded_backup, std::move(file), kept_name(loaded_backup, name)});
-        }
-    }
+    for (const auto name : save_files) found.push_back({loaded_backup, {backup, name}, kept_name(loaded_backup, name)});
     return found;
 }
 
@@ -45,7 +39,7 @@ bool holds_none(const guarded_folder& folder) {
     const auto holds = [&](std::string_view backup, std::string_view name) {
         return protected_ini{folder, kept_name(backup, name)}.exists();
     };
-    for (const auto backup : {std::string_view{}, user_save1, tumbal_save1, tumbal_save2}) {
+    for (const auto backup : {std::string_view{}, user_save1}) {
         if (std::ranges::any_of(save_files, [&](std::string_view name) { return holds(backup, name); })) return false;
     }
     return std::ranges::none_of(retired_files, [&](std::string_view name) { return holds("", name); });

@@ -13,7 +13,7 @@ namespace dornwick {
 enum class unopened_files : std::uint8_t { leave, move };
 
 // Copies the set, with the retired files beside it, into a folder of its own, unless one holds them already. When a
-// backup was loaded in the set's place, its files that didn't load whole go with them, each named after its folder
+// backup that didn't load whole was loaded in the set's place, its files go with them, each named after its folder
 // (user_save1-kov_obj_unit_pet.ini), as its next copy would replace them. Throws disk_error.
 void keep_aside(disk& storage, unopened_files unopened, std::string_view loaded_backup = {});
 

@@ -34,8 +34,8 @@ bool should_recover(const save_set& found, const save_set& copy) {
     return !found.has_all_variables() || (found.damaged() && !copy.damaged());
 }
 
-// The first full save tries again, and won't replace the set until it has been kept. So does a file of the backup
-// loaded in its place that loaded short, before the next copy replaces it.
+// The first full save tries again, and won't replace the set until it has been kept. So does a backup loaded in its
+// place that didn't load whole, before the next copy replaces it.
 void report_damage(game& game, std::string_view loaded_backup = {}) {
     auto& owed = game.create_unless_exists<save_owed>();
     owed.set_is_damaged = true;
@@ -73,7 +73,8 @@ void continue_saved_game(game& game) {
     if (converted != conversion::none) game.create_unless_exists<save_owed>().converted = true;
     // The first full save deletes the retired files, so one that could not be read is kept aside with the set.
     if (recovering || found.damaged() || !sound || converted == conversion::with_unreadable_files) {
-        report_damage(game, recovering ? user_save1 : std::string_view{});
+        const bool copy_loaded_short = recovering && (!sound || copy.damaged());
+        report_damage(game, copy_loaded_short ? user_save1 : std::string_view{});
     }
 }
 

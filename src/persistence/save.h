@@ -36,7 +36,7 @@ public:
     save_owed() { persistent = true; }
 
     bool set_is_damaged = false;    // it is to be kept aside first
-    std::string_view loaded_backup; // loaded in the set's place: what of it loaded short is kept aside too
+    std::string_view loaded_backup; // loaded in the set's place but not whole: it is kept aside too
     bool converted = false;         // the retired files go with that save, or they would be converted again
 };
 

@@ -210,15 +210,22 @@ TEST(load, any_damaged_file_brings_back_the_whole_recovery_copy_and_is_kept_asid
 
 TEST(load, a_recovery_copy_that_loads_short_is_kept_aside_before_the_autosave_refreshes_it) {
     const std::string main_pets = "[obj_index]\ninst_number=1\n[num]\n0=1000008\n";
-    const auto cases = std::to_array<std::pair<std::string, bool>>({
-        {"inst_number=-1\n", true},
-        {"inst_number=-1\n", false}, // the first full save keeps it
-        {"inst_number=x\n", true},
-        {"", true}, // no count at all
-    });
-    for (const auto& [count, kept_at_load] : cases) {
-        SCOPED_TRACE(count + (kept_at_load ? "kept at load" : "kept at the first save"));
-        const auto copied_pets = "[obj_index]\n" + count + "[num]\n0=1000006\n1=1000007\n";
+    struct copy_case {
+        std::string count;
+        std::string second_pet = "1000007";
+        bool kept_at_load = true; // else by the first full save
+        int pets_loaded = 0;
+    };
+    for (const auto& [count, second_pet, kept_at_load, pets_loaded] : {
+             copy_case{"inst_number=-1\n"},
+             copy_case{.count = "inst_number=-1\n", .kept_at_load = false},
+             copy_case{"inst_number=x\n"},
+             copy_case{""}, // no count at all
+             copy_case{"inst_number=2\n", "1e300", true, 1},
+         }) {
+        SCOPED_TRACE(count + second_pet + (kept_at_load ? " kept at load" : " kept at the first save"));
+        const auto copied_pets = "[obj_index]\n" + count + "[num]\n0=1000006\n1=" + second_pet + "\n";
+        const std::string copied_variables = "[dornwick]\ngold=7\nuser_save1_on=30\n";
         stage play;
         put_file(play, "kov_var.ini", "[dornwick]\ngold=5\n");
         put_file(play, "kov_obj_unit_pet.ini", main_pets);
@@ -226,17 +233,18 @@ TEST(load, a_recovery_copy_that_loads_short_is_kept_aside_before_the_autosave_re
         for (const auto name : save_files) {
             put_file(play, "user_save1/" + std::string{name}, "[obj_index]\ninst_number=0\n");
         }
-        put_file(play, "user_save1/kov_var.ini", "[dornwick]\ngold=7\nuser_save1_on=30\n");
+        put_file(play, "user_save1/kov_var.ini", copied_variables);
         put_file(play, "user_save1/kov_obj_unit_pet.ini", copied_pets);
         if (!kept_at_load) play.disk.files["damaged_save1"] = "a file in the way";
 
         EXPECT_EQ(reload(play).state().gold, 7);
-        EXPECT_EQ(play.count<unit_pet>(), 0);
+        EXPECT_EQ(play.count<unit_pet>(), pets_loaded);
         EXPECT_EQ(play.device.warnings.empty(), kept_at_load);
         play.disk.files.erase("damaged_save1");
         play.enter(room_id::village).step(save::data_save_time);
         EXPECT_NE(play.disk.read("user_save1/kov_obj_unit_pet.ini"), transformed(copied_pets)) << "not refreshed";
         EXPECT_EQ(play.disk.read("damaged_save1/user_save1-kov_obj_unit_pet.ini"), transformed(copied_pets));
+        EXPECT_EQ(play.disk.read("damaged_save1/user_save1-kov_var.ini"), transformed(copied_variables));
         EXPECT_EQ(play.disk.read("damaged_save1/kov_obj_unit_pet.ini"), transformed(main_pets));
         EXPECT_FALSE(play.disk.exists("damaged_save2"));
     }
