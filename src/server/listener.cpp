@@ -54,11 +54,23 @@ bool frames_a_body(std::string_view name) {
            same_name(name, "Transfer-Encoding");
 }
 
+// A byte that no head may hold: a control byte, or a CR that ends no line, where another reader might end one.
+bool holds_stray_byte(std::string_view head) {
+    for (std::size_t at = 0; at < head.size(); ++at) {
+        const auto each = static_cast<unsigned char>(head[at]);
+        const bool ends_a_line = each == '\n' || (each == '\r' && head.substr(at + 1).starts_with('\n'));
+        if ((each < ' ' && each != '\t' && !ends_a_line) || each == 0x7f) return true;
+    }
+    return false;
+}
+
 // The library drops a field whose value is empty or that has no colon, and decodes %-escapes in every value, so that
 // "Content-Length:", "Content-Length: %31%30" or a length folded onto the next line would pass for none or another.
-// This puts the fields that tell where the body ends back as they came. A line ends in LF, after a CR or not.
+// This puts the fields that tell where the body ends back as they came. A line ends in LF, after a CR or not. A head
+// with a stray byte could be split otherwise by whatever stands before the server, so its framing is unclear.
 void restore_framing(httplib::Request& asked, std::string_view head) {
     std::erase_if(asked.headers, [](const auto& field) { return frames_a_body(field.first); });
+    if (holds_stray_byte(head)) asked.headers.emplace("Transfer-Encoding", "");
     take_part(head, '\n'); // the request line
     while (!head.empty()) {
         auto line = take_part(head, '\n');
@@ -85,9 +97,11 @@ bool asks_to_close(const httplib::Request& asked) {
 // One Content-Length of digits, and nothing that a proxy might take for another. The library would guess where such
 // a body ends, and takes chunks that break off for the whole.
 bool has_clear_length(const httplib::Request& asked) {
-    const auto padded = [](const auto& header) { return header.first.find_first_of(" \t") != std::string::npos; };
-    return !asked.has_header("Transfer-Encoding") && asked.get_header_value_count("Content-Length") == 1 &&
-           asked.get_header_value("Content-Length").find_first_not_of("0123456789") == std::string::npos &&
+    const auto padded = [](const auto& header) { return std::ranges::any_of(header.first, is_blank); };
+    if (asked.has_header("Transfer-Encoding") || asked.get_header_value_count("Content-Length") != 1) return false;
+    // Read whole: the library's own reading of a value ends at a NUL.
+    const auto& digits = asked.headers.find("Content-Length")->second;
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos &&
            std::ranges::none_of(asked.headers, padded);
 }
 
@@ -99,7 +113,7 @@ bool is_upload(const httplib::Request& asked) {
 // reads no other, and only skips what it can of a long one.
 std::optional<std::size_t> length_read_whole(const httplib::Request& asked) {
     if (!has_clear_length(asked)) return std::nullopt;
-    const auto& digits = asked.get_header_value("Content-Length");
+    const auto& digits = asked.headers.find("Content-Length")->second;
     std::size_t length = 0;
     if (std::from_chars(digits.data(), digits.data() + digits.size(), length).ec != std::errc{}) return std::nullopt;
     if (length > 0 && (!is_upload(asked) || length > largest_body)) return std::nullopt;

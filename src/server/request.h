@@ -10,8 +10,8 @@ namespace server {
 
 // The only request whose body is read.
 constexpr std::string_view upload_path = "/data/data_upload.php";
-// Some three times the largest category that a full game makes, 207 pets, and little enough that the connections
-// served at once hold all their bodies in well under 256 MiB. docs/server.md has the reckoning.
+// Ten times the largest category that a game takes out of the village, room for some 700 pets, and little enough that
+// the connections served at once hold all their bodies in well under 256 MiB. docs/server.md has the reckoning.
 constexpr std::size_t largest_body = 128 << 10;
 
 enum class status {

@@ -189,15 +189,15 @@ TEST(real_server, a_late_game_comes_back_from_the_cloud_on_another_device) {
     EXPECT_EQ(away.state().coupon_reuse_lock_list, home.state().coupon_reuse_lock_list);
 }
 
-TEST(real_server, the_largest_category_that_a_full_game_makes_comes_back_whole) {
+TEST(real_server, a_category_of_far_more_pets_than_leave_the_village_comes_back_whole) {
     const running_server host;
     online_player home{host.settings()};
-    // The party, a full egg box hatched and a coupon's grant, with numbers at least as long as a game gives them.
+    // As many as a player who hatches a long stack of eggs may hold for a while, with numbers as long as a game gives.
     constexpr item_record piece{
         item::equipment(3), 15, bonus::of(grade::legend, 9), {{{10, 999}, {10, 999}, {10, 999}}}};
     constexpr pet_record pet{
         species::first_pet, 140, 9'007'199'254'740'991, bonus::favouring(stat::dis, 99'999), 2, piece};
-    constexpr int pets = 7 + 100 + 100;
+    constexpr int pets = 700;
     for (int i = 0; i < pets; ++i) create_unit_pet(home.game(), pet, {40.0 + i, 100});
     home.tap(home.the<save_button>()).step(5);
 

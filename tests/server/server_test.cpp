@@ -311,22 +311,30 @@ TEST(server, answers_a_body_whose_length_is_unclear_once_with_a_400_and_closes) 
     const std::string length = std::to_string(body.size());
     std::string escaped;
     for (const char digit : length) escaped += std::string{"%3"} + digit;
-    const auto with_length = [&](const std::string& line) {
-        return upload_line + line + "\r\n\r\n" + body + version_line + "\r\n";
+    const auto with_length = [&](const std::string& line, const std::string& asking) {
+        return asking + line + "\r\n\r\n" + body + version_line + "\r\n";
     };
-    for (const std::string& line : {
-             std::string{"Content-Length:"},
-             std::string{"Content-Length:   \t "},
-             std::string{"Content-Length :"},
-             "Content-Length: " + escaped,
-             "Content-Length: +" + length,
-             "Content-Length: " + std::string{length}.insert(1, " "),
-             "Content-Length: " + length + "," + length,
-             "Content-Length: " + length.substr(0, 1) + "\r\n " + length.substr(1),
-             std::string{"Transfer-Encoding:"},
-         }) {
+    using namespace std::string_literals;
+    const auto cases = std::to_array<std::pair<std::string, std::string>>({
+        {"Content-Length:", upload_line},
+        {"Content-Length:", version_line},
+        {"Content-Length:   \t ", upload_line},
+        {"Content-Length:   \t ", version_line},
+        {"Content-Length :", upload_line},
+        {"Content-Length: " + escaped, upload_line},
+        {"Content-Length: +" + length, upload_line},
+        {"Content-Length: " + std::string{length}.insert(1, " "), upload_line},
+        {"Content-Length: " + length + "," + length, upload_line},
+        {"Content-Length: " + length.substr(0, 1) + "\r\n " + length.substr(1), upload_line},
+        {"Content-Length: " + length + "\0xyz"s, upload_line},
+        {"Content-Length\0: "s + length, upload_line},
+        {"Content-Length\v: " + length, upload_line},
+        {"X-A: b\rContent-Length: " + length, version_line}, // a line's end to some who stand between
+        {"Transfer-Encoding:", upload_line},
+    });
+    for (const auto& [line, asking] : cases) {
         raw_client client{host};
-        const auto heard = client.say(with_length(line)).hear_all();
+        const auto heard = client.say(with_length(line, asking)).hear_all();
         EXPECT_THAT(heard, StartsWith("HTTP/1.1 400 ")) << line;
         EXPECT_THAT(heard, HasSubstr("Connection: close")) << line;
         EXPECT_EQ(heard.find("HTTP/1.1", 1), std::string::npos) << line;
@@ -337,7 +345,7 @@ TEST(server, answers_a_body_whose_length_is_unclear_once_with_a_400_and_closes) 
 
     // A length that is clear, blanks around it aside, keeps the connection for the request that follows it.
     raw_client client{host};
-    const auto answer = client.say(with_length("Content-Length: \t" + length + " ")).hear();
+    const auto answer = client.say(with_length("Content-Length: \t" + length + " ", upload_line)).hear();
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200 "));
     EXPECT_THAT(answer, Not(HasSubstr("Connection: close")));
     EXPECT_THAT(client.hear(), EndsWith("\n1.0.928"));
