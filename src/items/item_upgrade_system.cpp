@@ -35,8 +35,9 @@ void item_upgrade_closed::on_create() {
 }
 
 void item_upgrade_closed::on_end_step() {
-    // The window pairs presses up to 400 ms apart, 12 frames; a right click, a double tap in one press, comes later.
-    constexpr int pairing_frames = 15;
+    // The window pairs presses up to 400 ms apart, 12 frames, and after a stall it runs up to 15 frames at once. A
+    // right click, a double tap in one press, that comes later is no second half of the closing tap.
+    constexpr int pairing_frames = 30;
     const auto since = game().frame() - closed_in_frame_;
     if ((game().pointer().pressed && since > 0) || since >= pairing_frames) destroy();
 }

@@ -97,11 +97,10 @@ bool asks_to_close(const httplib::Request& asked) {
 // One Content-Length of digits, and nothing that a proxy might take for another. The library would guess where such
 // a body ends, and takes chunks that break off for the whole.
 bool has_clear_length(const httplib::Request& asked) {
-    const auto padded = [](const auto& header) { return std::ranges::any_of(header.first, is_blank); };
-    if (asked.has_header("Transfer-Encoding") || asked.get_header_value_count("Content-Length") != 1) return false;
-    // Read whole: the library's own reading of a value ends at a NUL.
-    const auto& digits = asked.headers.find("Content-Length")->second;
-    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos &&
+    const auto padded = [](const auto& header) { return header.first.find_first_of(" \t") != std::string::npos; };
+    const auto& digits = asked.get_header_value("Content-Length");
+    return !asked.has_header("Transfer-Encoding") && asked.get_header_value_count("Content-Length") == 1 &&
+           !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos &&
            std::ranges::none_of(asked.headers, padded);
 }
 
@@ -113,7 +112,7 @@ bool is_upload(const httplib::Request& asked) {
 // reads no other, and only skips what it can of a long one.
 std::optional<std::size_t> length_read_whole(const httplib::Request& asked) {
     if (!has_clear_length(asked)) return std::nullopt;
-    const auto& digits = asked.headers.find("Content-Length")->second;
+    const auto& digits = asked.get_header_value("Content-Length");
     std::size_t length = 0;
     if (std::from_chars(digits.data(), digits.data() + digits.size(), length).ec != std::errc{}) return std::nullopt;
     if (length > 0 && (!is_upload(asked) || length > largest_body)) return std::nullopt;

@@ -108,9 +108,14 @@ TEST(upgrade_panel, a_double_tap_on_its_close_button_uses_nothing_that_it_uncove
     play.double_tap(close);
     EXPECT_EQ(play.held(item::event_coin), 1);
 
-    // A right click, a double tap in one press, is no second half of the closing tap once they can't pair.
-    play.double_tap(piece).tap(close).step(15);
-    play.game().run_frame({.pointer = close, .first = {.pressed = true}, .second = {.pressed = true}});
+    // The second half of a double tap may come late, after a stall; a right click, a double tap in one press, is no
+    // second half once they can't pair.
+    const input both_pressed{.pointer = close, .first = {.pressed = true}, .second = {.pressed = true}};
+    play.double_tap(piece).tap(close).step(25);
+    play.game().run_frame(both_pressed);
+    EXPECT_EQ(play.held(item::event_coin), 1);
+    play.double_tap(piece).tap(close).step(30);
+    play.game().run_frame(both_pressed);
     EXPECT_EQ(play.held(item::event_coin), 0);
 }
 

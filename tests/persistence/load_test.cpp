@@ -201,6 +201,7 @@ TEST(load, any_damaged_file_brings_back_the_whole_recovery_copy_and_is_kept_asid
 
             play.enter(room_id::village).game().save_at_once(play.state().cash);
             EXPECT_EQ(play.disk.read("damaged_save1/" + name), spoiled);
+            EXPECT_FALSE(play.disk.exists("damaged_save1/user_save1-kov_var.ini")) << "the copy loaded whole";
             EXPECT_FALSE(play.disk.exists("damaged_save2"));
             EXPECT_FALSE(reload(play).state().save_damage);
             EXPECT_EQ(play.state().gold, 100);

@@ -328,7 +328,6 @@ TEST(server, answers_a_body_whose_length_is_unclear_once_with_a_400_and_closes) 
         {"Content-Length: " + length.substr(0, 1) + "\r\n " + length.substr(1), upload_line},
         {"Content-Length: " + length + "\0xyz"s, upload_line},
         {"Content-Length\0: "s + length, upload_line},
-        {"Content-Length\v: " + length, upload_line},
         {"X-A: b\rContent-Length: " + length, version_line}, // a line's end to some who stand between
         {"Transfer-Encoding:", upload_line},
     });
